@@ -1,0 +1,223 @@
+// The draw: the animated sequence, the reset, the hidden count field and
+// history list, and the wait that keeps the windows responsive.
+#include "forms/main/Unit1.h"
+
+#include "engine/Combinations.h"
+#include "forms/mascot/Unit5.h"
+#include "forms/palette/Unit3.h"
+#include "platform/Failure.h"
+#include "platform/Wait.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+const QString kDrawCaption = QStringLiteral("当てるでぇー");
+const QString kDrawingCaption = QStringLiteral("当てるでぇー　　ってホンマか？");
+const QString kOpenSlotCaption = QStringLiteral("おまかせ");
+
+// The closing remark for a random value 0..9: 40 %, 30 %, then 10 % each.
+QWidget *closingRemark(int r)
+{
+    if (r <= 3)
+        return formQumboSpk->Panel2;
+    if (r <= 6)
+        return formQumboSpk->Panel3;
+    if (r == 7)
+        return formQumboSpk->Panel4;
+    if (r == 8)
+        return formQumboSpk->Panel5;
+    return formQumboSpk->Panel6;
+}
+
+// The text as a signed 32-bit integer, blanks around it allowed.
+bool toInt32(const QString &text, std::int32_t &value)
+{
+    bool ok = false;
+    const int parsed = text.trimmed().toInt(&ok);
+    if (ok)
+        value = parsed;
+    return ok;
+}
+
+} // namespace
+
+std::int32_t TForm1::CountCombinations()
+{
+    return engine::CountCombinations(Table);
+}
+
+std::int32_t TForm1::Choose(std::int32_t n, std::int32_t k)
+{
+    return engine::Choose(n, k);
+}
+
+void TForm1::GenerateCombination(int d)
+{
+    engine::GenerateCombination(Table, d, Random);
+}
+
+bool TForm1::RepeatsEarlierDraw(int d) const
+{
+    return engine::RepeatsEarlierDraw(Table, d);
+}
+
+void TForm1::SetSlotLabelsEnabled(bool enabled)
+{
+    for (platform::Label *label : SlotLabels)
+        label->setEnabled(enabled);
+}
+
+void TForm1::Button1Click(QObject *)
+{
+    CombinationCount = CountCombinations();
+    DrawCount = CombinationCount >= 51 ? 50 : CombinationCount;
+    Edit1->setText(QString::number(DrawCount));
+    Form3->setEnabled(false);
+    Button1->setEnabled(false);
+    Button6->setEnabled(false);
+    Button6->setText(kDrawingCaption);
+    SetSlotLabelsEnabled(false);
+    Table.FixedCount = Table.countFixed();
+    Button2->setFocus();
+    ComboBox1->clear();
+    formQumboSpk->Say(formQumboSpk->Panel1);
+    if (Closing)
+        return;
+    CancelRequested = false;
+
+    for (int d = 0; d < DrawCount; ++d) {
+        QCoreApplication::processEvents();
+        if (Closing)
+            return;
+        if (CancelRequested)
+            break;
+        setStatusText(QStringLiteral(" %1回目、 抽選中・・・").arg(d + 1));
+        if (Table.FixedCount == 6) {
+            platform::prompt().beep(platform::BeepKind::Warning);
+            platform::prompt().showMessage(QStringLiteral(" 全部固定じゃ「どぅもならんなぁ」"));
+            SetSlotLabelsEnabled(true);
+            Button1->setEnabled(true);
+            Button6->setEnabled(true);
+            Button6->setText(kDrawCaption);
+            Form3->setEnabled(true);
+            return;
+        }
+        GenerateCombination(d);
+        if (RepeatsEarlierDraw(d)) {
+            --d; // produce the same draw again, without a wait
+            continue;
+        }
+        for (int p = 0; p < engine::kPositions; ++p)
+            SlotImages[p]->setPicture(picture(Table.result(p, d)));
+        DelayWithMessages(66);
+        if (Closing)
+            return;
+    }
+
+    setStatusText(QStringLiteral(" 番号が決定しました。"));
+    if (!CancelRequested) {
+        formQumboSpk->Say(closingRemark(Random.random(10)));
+        if (Closing)
+            return;
+    }
+    for (int entry = 1; entry <= DrawCount; ++entry)
+        ComboBox1->addItem(QString::number(entry));
+    ComboBox1->setCurrentIndex(DrawCount - 1);
+    ComboBox1->setEnabled(true);
+    SetSlotLabelsEnabled(true);
+    if (DrawCount > 0) {
+        Button1->setEnabled(true);
+        Button6->setEnabled(true);
+        Button6->setText(kDrawCaption);
+        Form3->setEnabled(true);
+    }
+}
+
+void TForm1::Button2Click(QObject *)
+{
+    for (int p = 0; p < engine::kPositions; ++p) {
+        Table.FixedFlags[p] = 0;
+        for (int k = 0; k < engine::kMaxDraws; ++k)
+            Table.result(p, k) = 0;
+    }
+    Table.FixedCount = 0;
+    ComboBox1->clear();
+    CancelRequested = true;
+    DrawCount = 50;
+    Edit1->setText(QStringLiteral("50"));
+    for (platform::BallImage *image : SlotImages)
+        image->setPicture(picture(0));
+    CheckBox1->setChecked(false);
+    CheckBox2->setEnabled(false);
+    setStatusText(QStringLiteral(" 回数を入力"));
+    ComboBox1->setEnabled(false);
+    SetSlotLabelsEnabled(true);
+    for (platform::Label *label : SlotLabels)
+        label->setCaption(kOpenSlotCaption);
+    for (platform::Shape *shape : SlotShapes)
+        shape->setBrushColor(palette().color(QPalette::Button));
+    Form3->setEnabled(true);
+}
+
+void TForm1::Edit1Change(QObject *)
+{
+    std::int32_t number = 0;
+    if (!toInt32(Edit1->text(), number)) {
+        Button1->setEnabled(false);
+        setStatusText(QStringLiteral(" 回数は整数で！"));
+        return;
+    }
+    // The absolute value of the lowest integer does not fit; it is far above
+    // the limit all the same.
+    DrawCount = number == std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::max()
+                                                                   : std::abs(number);
+    setStatusText(QStringLiteral(" 抽選ボタンで抽選します。"));
+    Button1->setEnabled(true);
+    if (DrawCount > engine::kMaxDraws) {
+        Button1->setEnabled(false);
+        platform::prompt().showMessage(
+            QStringLiteral(" 1000回ぐらいって云うてたやんか。\n\n 倍以上も入れたら「どぅもならんなぁ」"));
+        Edit1->setText(QString());
+        DrawCount = 0;
+        return;
+    }
+    ComboBox1->clear();
+    ComboBox1->setEnabled(false);
+}
+
+void TForm1::ComboBox1Change(QObject *)
+{
+    std::int32_t k = 0;
+    if (!toInt32(ComboBox1->currentText(), k) || k < 1 || k > engine::kMaxDraws)
+        throw platform::Failure(
+            QStringLiteral("'%1' は整数ではありません").arg(ComboBox1->currentText()).toStdString());
+    for (int p = 0; p < engine::kPositions; ++p)
+        SlotImages[p]->setPicture(picture(Table.result(p, k - 1)));
+}
+
+void TForm1::CheckBoxNClick(QObject *Sender)
+{
+    if (Sender != CheckBox1)
+        return;
+    if (CheckBox1->isChecked()) {
+        CheckBox2->setEnabled(true);
+    } else {
+        CheckBox2->setChecked(false);
+        CheckBox2->setEnabled(false);
+    }
+}
+
+void TForm1::DelayWithMessages(int ms)
+{
+    if (ms <= 0)
+        return;
+    platform::waitProcessingEvents(platform::scaledMs(ms), [this] { return Closing; });
+}

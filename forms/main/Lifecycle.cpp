@@ -1,0 +1,142 @@
+// Construction, showing, activation, resizing and closing of the main window.
+#include "forms/main/Unit1.h"
+
+#include "forms/mascot/Unit4.h"
+#include "platform/ErrorGuard.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+// The frame the design's outer sizes include around the client area.
+constexpr int kFrameWidth = 8;
+constexpr int kFrameHeight = 27;
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QWidget(parent)
+{
+    buildLayout();
+    AppDir = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    FixedColor = QColor(0, 0, 128);
+    buildPictureSet();
+    FirstActivation = true;
+    FormCreate(this);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::buildPictureSet()
+{
+    BlankPicture = std::make_unique<QImage>();
+    Pictures = std::make_unique<std::array<QImage, kPictureCount>>();
+    for (int i = 0; i < kPictureCount; ++i) {
+        ReplacedFlags[i] = 0;
+        (*Pictures)[i] = ImageList1.drawOnWhite(i);
+    }
+}
+
+const QImage &TForm1::picture(int index) const
+{
+    Q_ASSERT(Pictures);
+    return Pictures->at(static_cast<size_t>(index));
+}
+
+void TForm1::FormCreate(QObject *)
+{
+    for (platform::BallImage *image : SlotImages)
+        image->setAutomaticDrag(QStringLiteral("application/x-zawamori-slot"));
+    Label1->setCaption(QStringLiteral("　回数"));
+    const std::array<QWidget *, 6> hidden{Edit1, btnView, ComboBox1, CheckBox1, CheckBox2, StatusBar1};
+    for (QWidget *control : hidden)
+        control->setVisible(false);
+}
+
+void TForm1::FormShow(QObject *)
+{
+    Random.seed(static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch()));
+    Button2Click(Button2);
+    Button3Click(Button3);
+}
+
+void TForm1::FormActivate(QObject *)
+{
+    if (!FirstActivation)
+        return;
+    FirstActivation = false;
+    formQumbo->ShowModal();
+}
+
+void TForm1::FormResize(QObject *)
+{
+    const int wanted = ViewOpen ? kViewHeight : kCompactHeight;
+    if (height() != wanted)
+        resize(width(), wanted);
+}
+
+void TForm1::FormClose(QObject *)
+{
+    Closing = true;
+    BlankPicture.reset();
+    Pictures.reset();
+    formQumbo->ShowModal();
+}
+
+QString TForm1::statusText() const
+{
+    return StatusBar1->currentMessage();
+}
+
+void TForm1::setStatusText(const QString &text)
+{
+    StatusBar1->showMessage(text);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (shown_)
+        return; // a restore after minimising shows the window again
+    shown_ = true;
+    platform::guarded([this] { FormShow(this); });
+    const QRect screenArea = screen()->geometry();
+    move(screenArea.x() + (screenArea.width() - (width() + kFrameWidth)) / 2,
+         screenArea.y() + (screenArea.height() - (height() + kFrameHeight)) / 2);
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    platform::guarded([this] { FormResize(this); });
+}
+
+bool TForm1::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && FirstActivation) {
+        // The greeting runs its own modal loop; open it once the activation
+        // has been delivered rather than inside its delivery.
+        QTimer::singleShot(0, this, [this] { platform::guarded([this] { FormActivate(this); }); });
+    }
+    return QWidget::event(event);
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (Closing) {
+        event->accept();
+        return;
+    }
+    platform::guarded([this] { FormClose(this); });
+    event->accept();
+    emit closed();
+}

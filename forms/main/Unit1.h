@@ -1,0 +1,174 @@
+#pragma once
+
+#include "engine/DrawTable.h"
+#include "engine/Random.h"
+#include "platform/Controls.h"
+#include "platform/ImageList.h"
+#include "platform/Prompt.h"
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+class QTabWidget;
+
+inline constexpr int kPictureCount = 44;
+
+// The main window: the six slots, the draw and the reset, the hidden count
+// field and history, and the picture settings view below the compact area.
+// It owns all state of the program.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // Client heights: compact, and with the picture settings view open.
+    static constexpr int kCompactHeight = 187;
+    static constexpr int kViewHeight = 379;
+    static constexpr int kClientWidth = 378;
+
+    // --- Lifecycle (Lifecycle.cpp)
+    void FormCreate(QObject *Sender);
+    void FormShow(QObject *Sender);
+    void FormActivate(QObject *Sender);
+    void FormResize(QObject *Sender);
+    void FormClose(QObject *Sender);
+
+    // --- Draw arithmetic, thin calls into the engine (Draw.cpp)
+    std::int32_t CountCombinations();
+    static std::int32_t Choose(std::int32_t n, std::int32_t k);
+    void GenerateCombination(int d);
+    bool RepeatsEarlierDraw(int d) const;
+
+    // --- Draw sequence (Draw.cpp)
+    void Button1Click(QObject *Sender);
+    void Button2Click(QObject *Sender);
+    void Edit1Change(QObject *Sender);
+    void ComboBox1Change(QObject *Sender);
+    void CheckBoxNClick(QObject *Sender);
+    void DelayWithMessages(int ms);
+    void SetSlotLabelsEnabled(bool enabled);
+
+    // --- Fixing numbers (Fixing.cpp)
+    bool IsNumberAllowedAt(std::int32_t n) const;
+    bool ToggleSlotFix(std::int32_t number, int slotIndex);
+    bool RefusesDrop();
+    bool ImgDragOver(QObject *Sender, QObject *Source, const QMimeData *mime) const;
+    void ImgDragDrop(QObject *Sender, QObject *Source);
+    void lbFnDblClick(QObject *Sender);
+
+    // --- Picture settings view (PictureView.cpp)
+    void btnViewClick(QObject *Sender);
+    void Button3Click(QObject *Sender);
+    void ImgSetOld1ContextPopup(QObject *Sender);
+    void N1Click(QObject *Sender);
+    void Button4Click(QObject *Sender);
+
+    // --- Picture sets from files (PictureSets.cpp)
+    void Button5Click(QObject *Sender);
+    void Label0DblClick(QObject *Sender);
+    void PresentPictureSet();
+
+    // The picture of index i; valid until FormClose released the set.
+    const QImage &picture(int index) const;
+    bool picturesReleased() const { return !Pictures; }
+
+    // --- State (the whole object starts zeroed, as the design expects)
+    QColor FixedColor;
+    QString AppDir;
+    bool FirstActivation = false;
+    bool Closing = false;  // FormClose has run: long operations stop
+    bool ViewOpen = false; // the picture settings view is open
+
+    std::unique_ptr<std::array<QImage, kPictureCount>> Pictures;
+    std::unique_ptr<QImage> BlankPicture;
+    std::array<std::uint8_t, kPictureCount> ReplacedFlags{};
+    std::int32_t ReplaceIndex = 0;
+
+    engine::DrawTable Table; // FixedFlags, FixedNumbers, FixedCount, Results
+    engine::RandomSource Random;
+    std::int32_t DrawCount = 0;
+    std::int32_t CombinationCount = 0;
+    bool CancelRequested = false;
+    std::int32_t SlotBeingFixed = 0;
+
+    // --- Controls, compact area
+    platform::Bevel *Bevel1 = nullptr;
+    platform::Shape *Shape1 = nullptr, *Shape2 = nullptr, *Shape3 = nullptr, *Shape4 = nullptr,
+                    *Shape5 = nullptr, *Shape6 = nullptr;
+    platform::BallImage *Img1 = nullptr, *Img2 = nullptr, *Img3 = nullptr, *Img4 = nullptr, *Img5 = nullptr,
+                        *Img6 = nullptr;
+    platform::Label *lbF1 = nullptr, *lbF2 = nullptr, *lbF3 = nullptr, *lbF4 = nullptr, *lbF5 = nullptr,
+                    *lbF6 = nullptr;
+    QPushButton *Button6 = nullptr;
+    QPushButton *Button2 = nullptr;
+
+    // Slot s (1..6) at index s-1.
+    std::array<platform::Shape *, 6> SlotShapes{};
+    std::array<platform::BallImage *, 6> SlotImages{};
+    std::array<platform::Label *, 6> SlotLabels{};
+
+    // --- Hidden controls
+    platform::Label *Label1 = nullptr;
+    platform::Label *Label2 = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QComboBox *ComboBox1 = nullptr;
+    QStatusBar *StatusBar1 = nullptr;
+    QCheckBox *CheckBox1 = nullptr;
+    QCheckBox *CheckBox2 = nullptr;
+    QPushButton *btnView = nullptr;
+    QLabel *pnlDbg = nullptr;
+
+    // --- Picture settings area
+    platform::Bevel *Bevel2 = nullptr;
+    platform::Label *Label3 = nullptr;
+    QPushButton *Button3 = nullptr;
+    QPushButton *Button4 = nullptr;
+    QTabWidget *PageControl1 = nullptr;
+    std::array<QWidget *, 5> TabSheets{}; // TabSheet1..TabSheet5
+    QPushButton *Button5 = nullptr;
+    QMenu *pmn1 = nullptr;
+    QAction *N1 = nullptr;
+    platform::ImageList ImageList1;
+    std::array<platform::BallImage *, kPictureCount> ImgSetOld{}; // by picture index
+    std::array<platform::BallImage *, kPictureCount> ImgSetNew{};
+    std::array<platform::Label *, kPictureCount> ArrowLabels{}; // by picture index; Label48 is index 0
+    platform::Label *Label48 = nullptr;
+    platform::FileChoice OpenDialog1;
+
+    // The status line's one simple text.
+    QString statusText() const;
+    void setStatusText(const QString &text);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void buildLayout();       // Layout.cpp
+    void buildSettingsArea(); // Layout.cpp
+    void buildPictureSet();   // Lifecycle.cpp
+    void connectHandlers();   // Layout.cpp
+    bool shown_ = false;
+
+signals:
+    // The window has closed and the farewell is over: the program may end.
+    void closed();
+};
+
+extern TForm1 *Form1;

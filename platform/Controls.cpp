@@ -1,0 +1,153 @@
+#include "platform/Controls.h"
+
+#include "platform/ErrorGuard.h"
+
+#include <QContextMenuEvent>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+
+namespace platform {
+
+BallImage::BallImage(QWidget *parent, const QString &name) : QWidget(parent)
+{
+    setObjectName(name);
+    resize(38, 38);
+}
+
+void BallImage::setPicture(const QImage &picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void BallImage::setAutomaticDrag(const QString &mimeType)
+{
+    dragMimeType_ = mimeType;
+}
+
+void BallImage::setDropTarget(AcceptHandler accepts, DropHandler dropped)
+{
+    accepts_ = std::move(accepts);
+    dropped_ = std::move(dropped);
+    setAcceptDrops(true);
+}
+
+void BallImage::paintEvent(QPaintEvent *)
+{
+    if (picture_.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, picture_);
+}
+
+void BallImage::mousePressEvent(QMouseEvent *event)
+{
+    if (!automaticDrag() || event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    guarded([&] {
+        auto *mime = new QMimeData;
+        mime->setData(dragMimeType_, objectName().toUtf8());
+        auto *drag = new QDrag(this);
+        drag->setMimeData(mime);
+        if (!picture_.isNull()) {
+            drag->setPixmap(QPixmap::fromImage(picture_.copy(0, 0, width(), height())));
+            drag->setHotSpot(event->position().toPoint());
+        }
+        drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
+    });
+}
+
+void BallImage::contextMenuEvent(QContextMenuEvent *event)
+{
+    emit contextPopup(event->globalPos());
+    event->accept();
+}
+
+void BallImage::dragEnterEvent(QDragEnterEvent *event)
+{
+    bool ok = false;
+    guarded([&] { ok = accepts_ && accepts_(event->source(), event->mimeData()); });
+    if (ok)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void BallImage::dragMoveEvent(QDragMoveEvent *event)
+{
+    bool ok = false;
+    guarded([&] { ok = accepts_ && accepts_(event->source(), event->mimeData()); });
+    if (ok)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void BallImage::dropEvent(QDropEvent *event)
+{
+    bool ok = false;
+    guarded([&] { ok = dropped_ && accepts_ && accepts_(event->source(), event->mimeData()); });
+    if (!ok) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    QPointer<QObject> source = event->source();
+    // The drag loop is still running here; handle the drop after it.
+    QTimer::singleShot(0, this, [this, source] { guarded([&] { dropped_(source.data()); }); });
+}
+
+Shape::Shape(QWidget *parent, const QString &name) : QWidget(parent)
+{
+    setObjectName(name);
+}
+
+void Shape::setBrushColor(const QColor &color)
+{
+    color_ = color;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), color_);
+}
+
+Label::Label(QWidget *parent, const QString &name, const QString &caption) : QLabel(parent)
+{
+    setObjectName(name);
+    setAutoFillBackground(true);
+    setCaption(caption);
+}
+
+void Label::setCaption(const QString &caption)
+{
+    setText(caption);
+    adjustSize();
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+    QLabel::mouseDoubleClickEvent(event);
+}
+
+Bevel::Bevel(QWidget *parent, const QString &name) : QFrame(parent)
+{
+    setObjectName(name);
+    setFrameStyle(QFrame::Box | QFrame::Sunken);
+}
+
+} // namespace platform

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QWidget>
+
+#include <functional>
+
+class QMimeData;
+
+namespace platform {
+
+// A ball image: holds its own copy of a picture and draws it unscaled from
+// its top-left corner; a smaller picture leaves the rest unpainted.
+// It can be a drag source (the drag starts on the press, no threshold) and a
+// drop target whose decisions belong to its window.
+class BallImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit BallImage(QWidget *parent = nullptr, const QString &name = {});
+
+    void setPicture(const QImage &picture);
+    const QImage &picture() const { return picture_; }
+
+    // Pressing the mouse button starts dragging at once, carrying mimeType.
+    void setAutomaticDrag(const QString &mimeType);
+    bool automaticDrag() const { return !dragMimeType_.isEmpty(); }
+
+    // Drop target: accepts(source, mime) decides over enter, move and drop;
+    // dropped(source) handles an accepted drop once the drag has ended, so it
+    // may open dialogs. source is null for drags from other programs.
+    using AcceptHandler = std::function<bool(QObject *source, const QMimeData *mime)>;
+    using DropHandler = std::function<void(QObject *source)>;
+    void setDropTarget(AcceptHandler accepts, DropHandler dropped);
+
+signals:
+    // A context menu was asked for over the image, at globalPos.
+    void contextPopup(const QPoint &globalPos);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    QImage picture_;
+    QString dragMimeType_;
+    AcceptHandler accepts_;
+    DropHandler dropped_;
+};
+
+// A filled square without outline.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    explicit Shape(QWidget *parent = nullptr, const QString &name = {});
+    void setBrushColor(const QColor &color);
+    QColor brushColor() const { return color_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor color_;
+};
+
+// A label that sizes itself to its caption, paints the window colour behind
+// it and reports double-clicks.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget *parent = nullptr, const QString &name = {}, const QString &caption = {});
+    void setCaption(const QString &caption);
+    QString caption() const { return text(); }
+
+signals:
+    void doubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+};
+
+// A lowered box frame.
+class Bevel : public QFrame {
+    Q_OBJECT
+public:
+    explicit Bevel(QWidget *parent = nullptr, const QString &name = {});
+};
+
+} // namespace platform

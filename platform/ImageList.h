@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QImage>
+
+#include <vector>
+
+namespace platform {
+
+// Tiles of one size, each with a transparency mask (kept as the alpha
+// channel: every pixel fully opaque or fully transparent).
+class ImageList {
+public:
+    static constexpr int kTileSize = 38;
+
+    // Cuts a strip of tiles, left to right; alpha below half is transparent.
+    void addStrip(const QImage &strip);
+    int count() const { return static_cast<int>(tiles_.size()); }
+
+    // A new opaque tile-sized bitmap, filled white, with tile `index` drawn
+    // on it through its mask.
+    QImage drawOnWhite(int index) const;
+
+    // Replaces tile `index` by the top-left tile-sized part of `picture`,
+    // with a fully opaque mask. Throws platform::Failure when refused.
+    void replace(int index, const QImage &picture);
+
+private:
+    std::vector<QImage> tiles_;
+};
+
+} // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "RecordingPrompt.h"
+
+#include "forms/Forms.h"
+#include "forms/main/Unit1.h"
+#include "forms/mascot/Unit4.h"
+#include "forms/mascot/Unit5.h"
+#include "forms/palette/Unit2.h"
+#include "forms/palette/Unit3.h"
+#include "platform/Wait.h"
+
+#include <gtest/gtest.h>
+
+// The five windows, created as the program creates them, with a recording
+// prompt and fast waits. `showMain()` shows the main window as at start-up.
+class FormsFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::setTimeScale(0.01);
+        createForms();
+    }
+    void TearDown() override
+    {
+        destroyForms();
+        platform::setTimeScale(1.0);
+    }
+    void showMain(unsigned seed = 1)
+    {
+        Form1->show();
+        Form1->Random.seed(seed);
+    }
+
+    RecordingPrompt prompt;
+};

@@ -1,0 +1,59 @@
+#include "RecordingPrompt.h"
+
+RecordingPrompt::RecordingPrompt()
+{
+    platform::setPrompt(this);
+}
+
+RecordingPrompt::~RecordingPrompt()
+{
+    platform::setPrompt(nullptr);
+}
+
+void RecordingPrompt::beep(platform::BeepKind kind)
+{
+    beeps.push_back(kind);
+    events << (kind == platform::BeepKind::Error ? QStringLiteral("beep:error")
+                                                 : QStringLiteral("beep:warning"));
+}
+
+void RecordingPrompt::showMessage(const QString &text)
+{
+    messages << text;
+    events << QStringLiteral("message:") + text;
+    if (whileMessageOpen)
+        whileMessageOpen(text);
+}
+
+void RecordingPrompt::showSystemError(const QString &text, const QString &caption)
+{
+    events << QStringLiteral("system:") + caption + QLatin1Char(':') + text;
+}
+
+void RecordingPrompt::showErrorReport(const QString &text)
+{
+    errorReports << text;
+    events << QStringLiteral("error:") + text;
+}
+
+bool RecordingPrompt::chooseFile(platform::FileChoice &choice)
+{
+    fileDialogTitles << choice.title;
+    events << QStringLiteral("file:") + choice.title;
+    if (fileAnswers.isEmpty())
+        return false;
+    const QString answer = fileAnswers.takeFirst();
+    if (answer.isEmpty())
+        return false;
+    choice.fileName = answer;
+    return true;
+}
+
+void RecordingPrompt::clear()
+{
+    events.clear();
+    beeps.clear();
+    messages.clear();
+    errorReports.clear();
+    fileDialogTitles.clear();
+}
