@@ -117,6 +117,7 @@ void TForm1::Button1Click(QObject *)
         }
         for (int p = 0; p < engine::kPositions; ++p)
             SlotImages[p]->setPicture(picture(Table.result(p, d)));
+        emit combinationShown(d);
         DelayWithMessages(66);
         if (Closing)
             return;

@@ -23,6 +23,7 @@ TformQumbo::TformQumbo(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Frame
     Image1->setPixmap(QPixmap(QStringLiteral(":/assets/qumbo.png")));
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setSingleShot(false);
     connect(Timer1, &QTimer::timeout, this, platform::guard([this] { Timer1Timer(Timer1); }));
 }

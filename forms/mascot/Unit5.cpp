@@ -168,6 +168,7 @@ TformQumboSpk::TformQumboSpk(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt:
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, platform::guard([this] { Timer1Timer(Timer1); }));
     PanelTop = 1;
     PanelLeft = 233;

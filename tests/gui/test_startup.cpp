@@ -1,0 +1,233 @@
+// Start-up, the reset state, resizing, the picture set and closing.
+#include "FormsFixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTimer>
+
+#include <set>
+
+namespace {
+
+// Counts how often a window is shown, and how long each showing lasted.
+class ShowRecorder : public QObject {
+public:
+    explicit ShowRecorder(QWidget *window) { window->installEventFilter(this); }
+    int shows = 0;
+    std::vector<qint64> durationsMs;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            ++shows;
+            clock_.start();
+        } else if (event->type() == QEvent::Hide && clock_.isValid()) {
+            durationsMs.push_back(clock_.elapsed());
+            clock_.invalidate();
+        }
+        return false;
+    }
+
+private:
+    QElapsedTimer clock_;
+};
+
+bool isCream(QRgb pixel)
+{
+    return pixel == qRgb(255, 255, 230);
+}
+
+// Rows that hold dark (digit) pixels, as [first, last].
+std::pair<int, int> darkRows(const QImage &image)
+{
+    int first = -1, last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 64) {
+                if (first < 0)
+                    first = y;
+                last = y;
+            }
+    return {first, last};
+}
+
+using StartupTest = FormsFixture;
+
+} // namespace
+
+// The windows come up in the program's order: the palette is on screen
+// before the main window is shown; nothing else shows by itself.
+TEST_F(StartupTest, PaletteIsVisibleBeforeTheMainWindow)
+{
+    EXPECT_TRUE(Form3->isVisible());
+    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_FALSE(formQumbo->isVisible());
+    EXPECT_FALSE(formQumboSpk->isVisible());
+    EXPECT_EQ(Form1->windowTitle(), QStringLiteral("Zawamori"));
+}
+
+// Showing the main window leaves every slot open and blank and every
+// bookkeeping control hidden, whatever the layout carried.
+TEST_F(StartupTest, FirstShowingResetsEverySlotAndKeepsBookkeepingHidden)
+{
+    showMain();
+    EXPECT_EQ(Form1->size(), QSize(TForm1::kClientWidth, TForm1::kCompactHeight));
+    const QColor buttonFace = Form1->palette().color(QPalette::Button);
+    for (int s = 0; s < 6; ++s) {
+        EXPECT_EQ(Form1->SlotImages[s]->picture(), Form1->picture(0)) << "slot " << s + 1;
+        EXPECT_EQ(Form1->SlotLabels[s]->text(), QStringLiteral("おまかせ"));
+        EXPECT_TRUE(Form1->SlotLabels[s]->isEnabled());
+        EXPECT_EQ(Form1->SlotShapes[s]->brushColor(), buttonFace);
+    }
+    EXPECT_EQ(Form1->Label1->text(), QStringLiteral("　回数"));
+    EXPECT_EQ(Form1->statusText(), QStringLiteral(" 回数を入力"));
+    EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("50"));
+    EXPECT_EQ(Form1->DrawCount, 50);
+    EXPECT_TRUE(Form1->btnView->isEnabled());
+    EXPECT_EQ(Form1->StatusBar1->y(), 168);
+    EXPECT_TRUE(Form1->Button6->isVisible());
+    EXPECT_TRUE(Form1->Button2->isVisible());
+    EXPECT_TRUE(Form1->Button2->hasFocus() || QApplication::focusWidget() == nullptr);
+
+    Form1->Button1Click(Form1->Button6); // a whole draw must not reveal any of them either
+    const std::vector<QWidget *> hidden{
+        Form1->Label1,     Form1->Label2,    Form1->Edit1,     Form1->Button1, Form1->ComboBox1,
+        Form1->StatusBar1, Form1->CheckBox1, Form1->CheckBox2, Form1->btnView, Form1->pnlDbg};
+    for (QWidget *control : hidden)
+        EXPECT_FALSE(control->isVisible()) << control->objectName().toStdString();
+}
+
+// Showing again after a minimise does not reset or reseed.
+TEST_F(StartupTest, ShowHandlerRunsOnce)
+{
+    showMain(7);
+    Form1->Table.FixedFlags[2] = 1;
+    Form1->hide();
+    Form1->show();
+    EXPECT_EQ(Form1->Table.FixedFlags[2], 1);
+}
+
+// Any change of height snaps back to the compact client height; the width is fixed.
+TEST_F(StartupTest, ResizeSnapsBackToCompactHeight)
+{
+    showMain();
+    for (int height : {300, 379, 100}) {
+        Form1->resize(TForm1::kClientWidth, height);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Form1->height(), TForm1::kCompactHeight) << "asked for " << height;
+    }
+    EXPECT_EQ(Form1->minimumWidth(), TForm1::kClientWidth);
+    EXPECT_EQ(Form1->maximumWidth(), TForm1::kClientWidth);
+    EXPECT_FALSE(Form1->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+// The greeting shows at the first activation only, placed from the main window.
+TEST_F(StartupTest, GreetingShowsOnceAtTheFirstActivation)
+{
+    ShowRecorder greeting(formQumbo);
+    showMain();
+    Form1->FormActivate(Form1);
+    EXPECT_EQ(greeting.shows, 1);
+    EXPECT_EQ(formQumbo->pos(), Form1->pos() + QPoint(68, -140));
+    EXPECT_FALSE(formQumbo->isVisible());
+    Form1->FormActivate(Form1);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(Form1, &activate);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(greeting.shows, 1);
+    EXPECT_FALSE(Form1->FirstActivation);
+}
+
+// Closing releases the pictures, says goodbye once more and reports the end.
+TEST_F(StartupTest, ClosingReleasesPicturesAndShowsTheFarewell)
+{
+    ShowRecorder greeting(formQumbo);
+    showMain();
+    Form1->FormActivate(Form1);
+    QSignalSpy closed(Form1, &TForm1::closed);
+    EXPECT_TRUE(Form1->close());
+    EXPECT_TRUE(Form1->picturesReleased());
+    EXPECT_EQ(Form1->BlankPicture, nullptr);
+    EXPECT_EQ(greeting.shows, 2);
+    EXPECT_EQ(closed.count(), 1);
+}
+
+// The greeting lasts about a second at start and about 0.3 s at closing.
+TEST_F(StartupTest, GreetingAndFarewellTakeTheirRealTime)
+{
+    platform::setTimeScale(1.0);
+    ShowRecorder greeting(formQumbo);
+    showMain();
+    Form1->FormActivate(Form1);
+    Form1->close();
+    ASSERT_EQ(greeting.durationsMs.size(), 2u);
+    EXPECT_GE(greeting.durationsMs[0], 990);
+    EXPECT_LT(greeting.durationsMs[0], 1500);
+    EXPECT_GE(greeting.durationsMs[1], 295);
+    EXPECT_LT(greeting.durationsMs[1], 700);
+}
+
+// The built-in set: blank "**" ball at 0, two-digit numbers after it, cream
+// backgrounds (with a white first column) on the listed tiles, white on the rest.
+TEST_F(StartupTest, BuiltInPictureSetHasTheDesignedTiles)
+{
+    const std::set<int> cream{0, 2, 3, 5, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19};
+    for (int i = 0; i < kPictureCount; ++i) {
+        const QImage &image = Form1->picture(i);
+        ASSERT_EQ(image.size(), QSize(38, 38)) << i;
+        EXPECT_FALSE(image.hasAlphaChannel()) << i;
+        EXPECT_EQ(isCream(image.pixel(1, 36)), cream.count(i) == 1) << "tile " << i;
+        EXPECT_EQ(image.pixel(0, 36), qRgb(255, 255, 255)) << "first column of tile " << i;
+        EXPECT_EQ(image.pixel(36, 36), cream.count(i) ? qRgb(255, 255, 230) : qRgb(255, 255, 255)) << i;
+        const auto [first, last] = darkRows(image);
+        if (i == 0) {
+            EXPECT_GE(first, 15);
+            EXPECT_LE(last, 24);
+            EXPECT_LE(last - first + 1, 9); // the asterisks are 8 pixels high
+        } else {
+            EXPECT_GE(first, 13) << i;
+            EXPECT_LE(last, 26) << i;
+            EXPECT_GE(last - first + 1, 10) << "two digits 11 px high in tile " << i;
+        }
+    }
+    // Every ball looks different from every other.
+    for (int i = 0; i < kPictureCount; ++i)
+        for (int j = i + 1; j < kPictureCount; ++j)
+            EXPECT_NE(Form1->picture(i), Form1->picture(j)) << i << " and " << j;
+}
+
+// Saying a message shows exactly its panel in the balloon, the window placed
+// from the main window, and hides every panel afterwards.
+TEST_F(StartupTest, SpeechWindowShowsOnePanelAtATime)
+{
+    showMain();
+    Form1->move(300, 400);
+    QCoreApplication::processEvents();
+    for (QWidget *panel : {formQumboSpk->Panel3, formQumboSpk->Panel1, formQumboSpk->Panel7}) {
+        int visiblePanels = -1;
+        QPoint windowPos, panelPos;
+        QTimer::singleShot(0, formQumboSpk, [&] {
+            visiblePanels = 0;
+            for (QWidget *p : formQumboSpk->Panels)
+                visiblePanels += p->isVisibleTo(formQumboSpk) ? 1 : 0;
+            windowPos = formQumboSpk->pos();
+            panelPos = panel->pos();
+        });
+        formQumboSpk->Say(panel);
+        EXPECT_EQ(visiblePanels, 1);
+        EXPECT_TRUE(panel->isHidden());
+        EXPECT_EQ(windowPos, Form1->pos() + QPoint(130, -210));
+        EXPECT_EQ(panelPos, QPoint(233, 1));
+        for (QWidget *p : formQumboSpk->Panels)
+            EXPECT_TRUE(p->isHidden());
+    }
+}
