@@ -164,11 +164,16 @@ private:
     void buildSettingsArea(); // Layout.cpp
     void buildPictureSet();   // Lifecycle.cpp
     void connectHandlers();   // Layout.cpp
+    // What a screen reader says of slot image i, showing ball `shown` (0 for
+    // the blank one): its number, and whether the slot is fixed. Fixing.cpp
+    void updateSlotAccessibleName(int slotIndex, int shown);
     bool shown_ = false;
 
 signals:
     // The window has closed and the farewell is over: the program may end.
     void closed();
+    // Draw d of a sequence is on show in the slots.
+    void combinationShown(int draw);
 };
 
 extern TForm1 *Form1;
