@@ -1,0 +1,89 @@
+// The error-report guard, the real prompt's boxes, and the font mapping.
+#include "RecordingPrompt.h"
+
+#include "platform/ErrorGuard.h"
+#include "platform/Failure.h"
+#include "platform/Fonts.h"
+#include "platform/Prompt.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers the next modal box once it is open, remembering what it said.
+struct BoxAnswer {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+void answerNextBox(BoxAnswer &answer, QObject *context)
+{
+    auto *poll = new QTimer(context);
+    QObject::connect(poll, &QTimer::timeout, context, [poll, &answer] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        answer = {box->windowTitle(), box->text(), box->icon()};
+        poll->deleteLater();
+        box->accept();
+    });
+    poll->start(10);
+}
+
+} // namespace
+
+// A failing handler shows the standard report and the program goes on;
+// state the handler changed before the failure stays changed.
+TEST(ErrorGuard, FailureIsReportedAndTheProgramGoesOn)
+{
+    RecordingPrompt prompt;
+    int steps = 0;
+    platform::guarded([&] {
+        ++steps;
+        throw platform::Failure("ファイル /x/00.bmp は開けません");
+    });
+    platform::guarded([&] { ++steps; });
+    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(prompt.errorReports, QStringList{QStringLiteral("ファイル /x/00.bmp は開けません")});
+}
+
+// The real report is a critical box titled "Zawamori" with the text and ".".
+TEST(ErrorGuard, RealReportIsACriticalBoxWithAFullStop)
+{
+    QObject context;
+    BoxAnswer answer;
+    answerNextBox(answer, &context);
+    platform::guarded([] { throw platform::Failure("ビットマップイメージが不正です"); });
+    EXPECT_EQ(answer.title, QStringLiteral("Zawamori"));
+    EXPECT_EQ(answer.text, QStringLiteral("ビットマップイメージが不正です."));
+    EXPECT_EQ(answer.icon, QMessageBox::Critical);
+}
+
+// The plain message dialog: the text, the application title, no icon.
+TEST(Prompt, PlainMessageCarriesTheApplicationTitle)
+{
+    QObject context;
+    BoxAnswer answer;
+    answerNextBox(answer, &context);
+    platform::prompt().showMessage(QStringLiteral("そんなイッパイ固めたらダメ"));
+    EXPECT_EQ(answer.title, QStringLiteral("Zawamori"));
+    EXPECT_EQ(answer.text, QStringLiteral("そんなイッパイ固めたらダメ"));
+    EXPECT_EQ(answer.icon, QMessageBox::NoIcon);
+}
+
+// The design's faces resolve to installed Japanese faces at pixel sizes.
+TEST(Fonts, DesignFacesMapToJapaneseFaces)
+{
+    const QFontInfo gothic(platform::designFont(platform::kGothicFace, 12));
+    EXPECT_EQ(gothic.family(), QStringLiteral("IPAPGothic"));
+    EXPECT_EQ(gothic.pixelSize(), 12);
+    const QFontInfo mincho(platform::designFont(platform::kMinchoFace, 16));
+    EXPECT_EQ(mincho.family(), QStringLiteral("IPAMincho"));
+    EXPECT_EQ(mincho.pixelSize(), 16);
+}
