@@ -19,16 +19,18 @@ E2E_TMP=""
 E2E_APP=""
 E2E_XVFB_PID=""
 E2E_WM_PID=""
+E2E_XEV_PID=""
+E2E_WINDOW_LOG=""
 E2E_APP_PIDS=()
 APP_PID=""
 
 e2e_cleanup()
 {
     local pid
-    for pid in "${E2E_APP_PIDS[@]}" $E2E_WM_PID $E2E_XVFB_PID; do
+    for pid in "${E2E_APP_PIDS[@]}" $E2E_XEV_PID $E2E_WM_PID $E2E_XVFB_PID; do
         kill -KILL "$pid" 2>/dev/null
     done
-    for pid in "${E2E_APP_PIDS[@]}" $E2E_WM_PID $E2E_XVFB_PID; do
+    for pid in "${E2E_APP_PIDS[@]}" $E2E_XEV_PID $E2E_WM_PID $E2E_XVFB_PID; do
         wait "$pid" 2>/dev/null
     done
     [ -n "$E2E_TMP" ] && rm -rf "$E2E_TMP"
@@ -198,11 +200,17 @@ wait_for_window_gone()
     done
 }
 
-# window_geometry ID: shell assignments WINDOW X Y WIDTH HEIGHT SCREEN of the
-# client area in screen coordinates; use with eval.
+# window_geometry ID: shell assignments WINDOW X Y WIDTH HEIGHT of the client
+# area in screen coordinates; use with eval. (xdotool getwindowgeometry adds
+# the window's offset inside its frame once more, so xwininfo it is.)
 window_geometry()
 {
-    xdotool getwindowgeometry --shell "$1" 2>/dev/null
+    xwininfo -id "$1" 2>/dev/null | awk -v id="$1" '
+        /Absolute upper-left X:/ { x = $NF }
+        /Absolute upper-left Y:/ { y = $NF }
+        /^ *Width:/ { w = $NF }
+        /^ *Height:/ { h = $NF }
+        END { if (w != "") printf "WINDOW=%s X=%s Y=%s WIDTH=%s HEIGHT=%s\n", id, x, y, w, h }'
 }
 
 # frame_geometry ID: shell assignments FRAME_X FRAME_Y FRAME_W FRAME_H of the
@@ -235,4 +243,88 @@ close_window()
 {
     xdotool windowactivate --sync "$1" 2>/dev/null
     xdotool key --clearmodifiers alt+F4
+}
+
+# now: the wall-clock time in seconds with microseconds, as the window log has it.
+now()
+{
+    echo "$EPOCHREALTIME"
+}
+
+# start_window_log: from now on, records when top-level windows are created,
+# mapped and unmapped, stamped with the time each event arrived. Unlike
+# polling it never misses a window that shows only briefly.
+start_window_log()
+{
+    E2E_WINDOW_LOG="$E2E_TMP/windows.events"
+    : >"$E2E_WINDOW_LOG"
+    stdbuf -oL xev -root -event substructure -event property \
+        > >(while IFS= read -r line; do printf '%s %s\n' "$EPOCHREALTIME" "$line"; done >>"$E2E_WINDOW_LOG") 2>/dev/null &
+    E2E_XEV_PID=$!
+    # A property change on the root window shows that xev is listening.
+    local i
+    for ((i = 0; i < 200; i++)); do
+        xprop -root -f _ZAWAMORI_E2E 8s -set _ZAWAMORI_E2E "$i" 2>/dev/null
+        grep -q PropertyNotify "$E2E_WINDOW_LOG" && return 0
+        sleep 0.05
+    done
+    fail "the window log did not start"
+}
+
+# window_showings WxH: one line "SHOWN HIDDEN X Y" for each time a window of
+# that client size was mapped since start_window_log, in order; HIDDEN is "-"
+# while it is still on the screen, X Y is where its frame was put (for a
+# frameless window, the window itself).
+window_showings()
+{
+    [ -n "$E2E_WINDOW_LOG" ] || fail "window_showings needs start_window_log"
+    awk -v want="$1" '
+        function id(s) { return match(s, /window 0x[0-9a-f]+/) ? substr(s, RSTART + 7, RLENGTH - 7) : "" }
+        function finish(c, t) {
+            if (open[c]) { out[open[c]] = out[open[c]] " " t " " where[c]; open[c] = 0 }
+        }
+        $3 == "event," && $2 ~ /Notify$/ { type = $2; time = $1; synthetic = ($6 == "YES,"); detail = 1; next }
+        detail {
+            detail = 0
+            w = id($0)
+            if ((type == "CreateNotify" || type == "ConfigureNotify") && match($0, /width [0-9]+, height [0-9]+/)) {
+                split(substr($0, RSTART, RLENGTH), p, /[ ,]+/)
+                size[w] = p[2] "x" p[4]
+                if (match($0, /\(-?[0-9]+,-?[0-9]+\)/)) pos[w] = substr($0, RSTART + 1, RLENGTH - 2)
+            } else if (type == "ReparentNotify" && match($0, /parent 0x[0-9a-f]+/)) {
+                client[substr($0, RSTART + 7, RLENGTH - 7)] = w
+            } else if (type == "MapNotify") {
+                c = (w in client) ? client[w] : w
+                if (size[c] == want && !open[c]) {
+                    n++; open[c] = n; out[n] = time; where[c] = pos[w]; sub(/,/, " ", where[c])
+                }
+            } else if (type == "UnmapNotify") {
+                finish((w in client) ? client[w] : w, time)
+            } else if (type == "DestroyNotify") {
+                finish((w in client) ? client[w] : w, time)
+            }
+        }
+        END {
+            for (c in open) if (open[c]) out[open[c]] = out[open[c]] " - " where[c]
+            for (i = 1; i <= n; i++) print out[i]
+        }
+    ' "$E2E_WINDOW_LOG"
+}
+
+# wait_for_showings WxH COUNT [TIMEOUT_SECONDS]: waits until COUNT showings of
+# such a window have ended (mapped, then unmapped again).
+wait_for_showings()
+{
+    local size=$1 count=$2 timeout=${3:-10} deadline
+    deadline=$(($(date +%s%N) + timeout * 1000000000))
+    while [ "$(window_showings "$size" | awk '$2 != "-"' | wc -l)" -lt "$count" ]; do
+        [ "$(date +%s%N)" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+# seconds_between T1 T2: T2 - T1 in milliseconds, as an integer.
+ms_between()
+{
+    awk -v a="$1" -v b="$2" 'BEGIN { printf "%d\n", (b - a) * 1000 }'
 }
