@@ -50,7 +50,8 @@ void TForm1::buildLayout()
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(platform::appTitle());
     setWindowIcon(QIcon(QStringLiteral(":/assets/zawamori.png")));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    // Customized hints: a minimise button and no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(platform::designFont(platform::kGothicFace, 12));
     setFixedWidth(kClientWidth);
