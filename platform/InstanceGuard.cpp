@@ -29,13 +29,14 @@ InstanceGuard::~InstanceGuard() = default;
 
 namespace {
 
-// The user's runtime folder, or a private folder of our own in /tmp. A folder
-// that is not ours and private is not trusted with the lock.
+// The user's runtime folder, or a private folder of our own in the temporary
+// folder. A folder that is not ours and private is not trusted with the lock.
 std::string lockFolder()
 {
     if (const char *runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
         return runtime;
-    std::string folder = "/tmp/zawamori-" + std::to_string(getuid());
+    const char *tmp = std::getenv("TMPDIR");
+    std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/zawamori-" + std::to_string(getuid());
     if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
         return {};
     struct stat info {};
