@@ -1,6 +1,71 @@
 // Whole picture sets from the picture folder.
 #include "forms/main/Unit1.h"
 
-void TForm1::Button5Click(QObject *) {}
-void TForm1::Label0DblClick(QObject *) {}
-void TForm1::PresentPictureSet() {}
+#include "platform/BmpReader.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <functional>
+
+namespace {
+
+// Loads index 0..43 in order; the first failure propagates and leaves the
+// pictures before it replaced and the rest as they were.
+void loadPictureSet(TForm1 &form, const std::function<QString(int)> &fileName)
+{
+    const QString folder = form.AppDir + QStringLiteral("picture") + QDir::separator();
+    for (int i = 0; i < kPictureCount; ++i)
+        (*form.Pictures)[i] = platform::readBmpFile(folder + fileName(i));
+}
+
+// The draw the history list shows, 0-based; 0 when it shows none.
+int shownDrawIndex(const QComboBox &history)
+{
+    bool ok = false;
+    const int n = history.currentText().toInt(&ok);
+    if (!ok || n < 1 || n > engine::kMaxDraws)
+        return 0;
+    return n - 1;
+}
+
+} // namespace
+
+void TForm1::Button5Click(QObject *)
+{
+    loadPictureSet(*this, [](int i) { return QStringLiteral("%1.bmp").arg(i, 2, 10, QLatin1Char('0')); });
+    PresentPictureSet();
+}
+
+void TForm1::Label0DblClick(QObject *)
+{
+    loadPictureSet(*this, [](int i) { return QStringLiteral("x%1.bmp").arg(i); });
+    PresentPictureSet();
+}
+
+void TForm1::PresentPictureSet()
+{
+    btnViewClick(btnView);
+    PageControl1->setCurrentWidget(TabSheets[0]);
+    DelayWithMessages(1000);
+    // Closing the window releases the pictures; stop before using them.
+    if (Closing)
+        return;
+    for (int page = 0; page < 4; ++page) {
+        // Forward from whatever page is active, wrapping as a page control does.
+        PageControl1->setCurrentIndex((PageControl1->currentIndex() + 1) % PageControl1->count());
+        DelayWithMessages(1000);
+        if (Closing)
+            return;
+    }
+
+    const int k = shownDrawIndex(*ComboBox1);
+    for (int p = 0; p < engine::kPositions; ++p) {
+        const int n = Table.isFixed(p) ? Table.FixedNumbers[p] : Table.result(p, k);
+        SlotImages[p]->setPicture(picture(n));
+    }
+    Button3Click(Button3);
+    PageControl1->setCurrentWidget(TabSheets[0]);
+}

@@ -1,10 +1,27 @@
 // The picture settings view: single replacements from bitmap files.
 #include "forms/main/Unit1.h"
 
+#include "platform/BmpReader.h"
+
+#include <QComboBox>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabWidget>
 
-void TForm1::btnViewClick(QObject *) {}
+void TForm1::btnViewClick(QObject *)
+{
+    // Set before resizing, so that FormResize keeps the taller height.
+    ViewOpen = true;
+    resize(width(), kViewHeight);
+    btnView->setEnabled(false);
+    StatusBar1->move(0, 360);
+    PageControl1->setCurrentWidget(TabSheets[0]);
+    for (int i = 0; i < kPictureCount; ++i)
+        ImgSetOld[i]->setPicture(picture(i));
+    for (int i = 0; i < kPictureCount; ++i)
+        ImgSetNew[i]->setPicture(*BlankPicture);
+    ReplacedFlags.fill(0);
+}
 
 void TForm1::Button3Click(QObject *)
 {
@@ -14,6 +31,44 @@ void TForm1::Button3Click(QObject *)
     StatusBar1->move(0, 168);
 }
 
-void TForm1::ImgSetOld1ContextPopup(QObject *) {}
-void TForm1::N1Click(QObject *) {}
-void TForm1::Button4Click(QObject *) {}
+void TForm1::ImgSetOld1ContextPopup(QObject *Sender)
+{
+    for (int i = 0; i < kPictureCount; ++i) {
+        if (Sender == ImgSetOld[i]) {
+            ReplaceIndex = i;
+            return;
+        }
+    }
+}
+
+void TForm1::N1Click(QObject *)
+{
+    OpenDialog1.title =
+        QStringLiteral(" No.") + QString::number(ReplaceIndex) + QStringLiteral(" に設定するファイルを指定");
+    if (!platform::prompt().chooseFile(OpenDialog1))
+        return;
+    // Read as a bitmap whatever the extension; the temporary goes out of
+    // scope on every path, a failure included.
+    const QImage temporary = platform::readBmpFile(OpenDialog1.fileName);
+    ImageList1.replace(ReplaceIndex, temporary);
+    ImgSetNew[ReplaceIndex]->setPicture(ImageList1.drawOnWhite(ReplaceIndex));
+    ReplacedFlags[ReplaceIndex] = 1;
+}
+
+void TForm1::Button4Click(QObject *)
+{
+    for (int i = 0; i < kPictureCount; ++i)
+        (*Pictures)[i] = ReplacedFlags[i] ? ImgSetNew[i]->picture() : ImgSetOld[i]->picture();
+
+    const QString shown = ComboBox1->currentText();
+    if (!shown.isEmpty()) {
+        // The history only ever holds the numbers 1..2000 of a draw.
+        bool ok = false;
+        const int k = shown.toInt(&ok);
+        if (ok && k >= 1 && k <= engine::kMaxDraws) {
+            for (int p = 0; p < engine::kPositions; ++p)
+                SlotImages[p]->setPicture(picture(Table.result(p, k - 1)));
+        }
+    }
+    Button3Click(Button3);
+}

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# The number set from the picture folder beside the executable, reached from
+# the keyboard: Tab to " すべて数字に戻す ", Space; the view opens, its five
+# pages show in turn, then the window is compact again and the six open slots
+# show the new blank ball.
+source "$(dirname "$0")/lib.sh"
+e2e_init "${1:-}"
+
+MASCOT=292x273
+COMPACT_H=187
+VIEW_H=379
+SLOT_LEFTS=(26 82 138 193 249 305)
+SLOT_TOP=57
+
+# One colour per picture index, none of them a colour of the window itself.
+colour_of()
+{
+    local i=$1
+    echo "$((20 + i * 5)),$((250 - i * 4)),$((90 + (i % 7) * 20))"
+}
+
+# The program reads its pictures from its own folder: run a copy of it there.
+app_dir="$E2E_TMP/app"
+mkdir -p "$app_dir/picture" || fail "cannot make $app_dir/picture"
+cp "$E2E_APP" "$app_dir/zawamori" || fail "cannot copy the executable"
+E2E_APP="$app_dir/zawamori"
+for ((i = 0; i <= 43; i++)); do
+    printf -v name '%02d.bmp' "$i"
+    convert -size 38x38 "xc:rgb($(colour_of "$i"))" -type TrueColor "BMP3:$app_dir/picture/$name" ||
+        fail "cannot write $name"
+done
+
+start_window_log
+start_app
+pid=$APP_PID
+main=$(wait_for_window --pid "$pid" --size "378x$COMPACT_H" --timeout 60 Zawamori) || fail "the main window 'Zawamori' did not appear"
+# Keys typed while the greeting is up would be lost: wait until it has gone.
+wait_for_showings "$MASCOT" 1 30 || fail "the greeting ($MASCOT) did not show and close itself"
+xdotool windowactivate --sync "$main" 2>/dev/null
+sleep 0.3
+
+eval "$(window_geometry "$main")"
+[ "$HEIGHT" -eq "$COMPACT_H" ] || fail "main window is $HEIGHT high before the load, expected $COMPACT_H"
+blank=$(colour_of 0)
+screenshot "$E2E_TMP/before.png"
+[ "$(pixel $((X + SLOT_LEFTS[0] + 19)) $((Y + SLOT_TOP + 19)) "$E2E_TMP/before.png")" != "$blank" ] ||
+    fail "slot 1 shows the new blank ball before the load"
+
+# The focus starts on "やりなおし"; the view's three buttons follow it.
+xdotool key --clearmodifiers Tab Tab Tab space
+pressed=$(now)
+
+# Screenshots until the window is compact again (the presentation takes 5 s).
+shots=0
+while :; do
+    WIDTH="" HEIGHT=""
+    eval "$(window_geometry "$main")"
+    [ -n "$HEIGHT" ] || fail "the main window went away during the presentation"
+    shot="$E2E_TMP/shot$shots.png"
+    screenshot "$shot"
+    echo "$shot $X $Y $WIDTH $HEIGHT" >>"$E2E_TMP/shots"
+    shots=$((shots + 1))
+    elapsed=$(ms_between "$pressed" "$(now)")
+    [ "$HEIGHT" -eq "$COMPACT_H" ] && [ "$elapsed" -gt 1000 ] && break
+    [ "$elapsed" -lt 15000 ] || fail "the window was not compact again 15 s after the key press"
+    sleep 0.15
+done
+took=$(ms_between "$pressed" "$(now)")
+[ "$took" -ge 5000 ] || fail "the presentation ended after $took ms, expected at least 5000"
+
+# Which page each tall screenshot shows, by the first picture of the page
+# (1, 10, 19, 28, 37) shown whole, 38 x 38 pixels of its colour.
+seen=()
+while read -r shot x y w h; do
+    [ "$h" -eq "$VIEW_H" ] || continue
+    histogram=$(convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage -format %c histogram:info:- 2>/dev/null)
+    page=""
+    for p in 1 2 3 4 5; do
+        IFS=, read -r r g b <<<"$(colour_of $(((p - 1) * 9 + 1)))"
+        printf -v hex '#%02X%02X%02X' "$r" "$g" "$b"
+        count=$(awk -v hex="$hex" '$0 ~ hex { sub(/:/, "", $1); print $1 }' <<<"$histogram")
+        [ "${count:-0}" -ge 1444 ] && page="$page$p"
+    done
+    [ -n "$page" ] || continue # not yet painted
+    [ "${#page}" -eq 1 ] || fail "$(basename "$shot"): expected one page in the tall window, found '${page}'"
+    [ "${#seen[@]}" -gt 0 ] && [ "${seen[-1]}" = "$page" ] && continue
+    seen+=("$page")
+done <"$E2E_TMP/shots"
+[ "${seen[*]}" = "1 2 3 4 5" ] || fail "the pages showed as '${seen[*]}', expected '1 2 3 4 5'"
+
+# Compact again, and every open slot shows the new picture 0.
+sleep 0.3
+eval "$(window_geometry "$main")"
+[ "$HEIGHT" -eq "$COMPACT_H" ] || fail "main window is $HEIGHT high after the load, expected $COMPACT_H"
+screenshot "$E2E_TMP/after.png"
+for left in "${SLOT_LEFTS[@]}"; do
+    for offset in 1 19 36; do
+        got=$(pixel $((X + left + offset)) $((Y + SLOT_TOP + offset)) "$E2E_TMP/after.png")
+        [ "$got" = "$blank" ] || fail "slot at $left shows $got at +$offset, expected the new blank ball $blank"
+    done
+done
+
+close_window "$main"
+wait_for_exit "$pid" 30
+rc=$?
+[ "$rc" -eq 0 ] || fail "closing the main window ended the program with $rc, expected 0"
+exit 0

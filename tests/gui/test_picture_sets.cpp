@@ -1,0 +1,357 @@
+// Whole picture sets from the picture folder: loading, the page-by-page
+// presentation, the slot refresh, and loads that fail part-way.
+#include "FormsFixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using NameOf = std::function<QString(int)>;
+
+QString numberName(int i)
+{
+    return QStringLiteral("%1.bmp").arg(i, 2, 10, QLatin1Char('0'));
+}
+
+QString sampleName(int i)
+{
+    return QStringLiteral("x%1.bmp").arg(i);
+}
+
+QImage solid(int width, int height, QRgb colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+// One colour per index and set, so every picture can be told apart.
+QImage numberPicture(int i)
+{
+    return solid(38, 38, qRgb(i * 5, 90, 200));
+}
+
+QImage samplePicture(int i)
+{
+    return solid(38, 38, qRgb(200, i * 5, 40));
+}
+
+// Every pixel differs, so a wrong part or a scaled copy shows.
+QImage pattern(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x * 2, y * 2, (x * 7 + y * 3) % 256));
+    return image;
+}
+
+::testing::AssertionResult samePixels(const QImage &actual, const QImage &expected)
+{
+    if (actual.size() != expected.size())
+        return ::testing::AssertionFailure() << "size " << actual.width() << "x" << actual.height()
+                                             << ", expected " << expected.width() << "x" << expected.height();
+    const QImage a = actual.convertToFormat(QImage::Format_RGB32);
+    const QImage e = expected.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != e.pixel(x, y))
+                return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << std::hex
+                                                     << a.pixel(x, y) << ", expected " << e.pixel(x, y);
+    return ::testing::AssertionSuccess();
+}
+
+struct PageShown {
+    int index;
+    bool viewOpen;
+    int height;
+};
+
+class PictureSetsTest : public FormsFixture {
+protected:
+    void SetUp() override
+    {
+        FormsFixture::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        showMain();
+        useAppDir(dir.path());
+        original = *Form1->Pictures;
+        QObject::connect(Form1->PageControl1, &QTabWidget::currentChanged, Form1, [this](int index) {
+            pages.push_back({index, Form1->ViewOpen, Form1->height()});
+            if (onPage)
+                onPage(index);
+        });
+    }
+
+    void useAppDir(const QString &folder) { Form1->AppDir = folder + QLatin1Char('/'); }
+    QString pictureFolder() const { return Form1->AppDir + QStringLiteral("picture"); }
+
+    // Writes the files of indices first..last into the picture folder.
+    void writeSet(const NameOf &name, const std::function<QImage(int)> &image, int first = 0, int last = 43)
+    {
+        ASSERT_TRUE(QDir().mkpath(pictureFolder()));
+        for (int i = first; i <= last; ++i)
+            ASSERT_TRUE(image(i).save(pictureFolder() + QLatin1Char('/') + name(i), "BMP"));
+    }
+
+    std::vector<int> pageIndices() const
+    {
+        std::vector<int> indices;
+        for (const PageShown &page : pages)
+            indices.push_back(page.index);
+        return indices;
+    }
+
+    QTemporaryDir dir;
+    std::array<QImage, kPictureCount> original;
+    std::vector<PageShown> pages;
+    std::function<void(int)> onPage;
+};
+
+TEST_F(PictureSetsTest, NumberSetReplacesEveryPictureAndIsShownPageByPage)
+{
+    writeSet(numberName, numberPicture);
+    Form1->PageControl1->setCurrentIndex(2);
+    pages.clear();
+    Form1->ReplacedFlags[3] = 1;
+    std::array<QImage, 44> paletteBefore;
+    for (int n = 1; n <= 43; ++n)
+        paletteBefore[n] = Form3->imgPic[n]->picture();
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    Form1->Button5->click();
+    const qint64 took = elapsed.elapsed();
+
+    ASSERT_TRUE(prompt.errorReports.isEmpty()) << prompt.errorReports.join('\n').toStdString();
+    for (int i = 0; i < kPictureCount; ++i)
+        EXPECT_TRUE(samePixels(Form1->picture(i), numberPicture(i))) << "index " << i;
+
+    // Opening shows the first page; then the four others in turn, with the
+    // view open; closing it goes back to the first page.
+    EXPECT_EQ(pageIndices(), (std::vector<int>{0, 1, 2, 3, 4, 0}));
+    for (std::size_t i = 0; i + 1 < pages.size(); ++i) {
+        EXPECT_TRUE(pages[i].viewOpen) << "page " << pages[i].index;
+        EXPECT_EQ(pages[i].height, TForm1::kViewHeight) << "page " << pages[i].index;
+    }
+    EXPECT_GE(took, 5 * platform::scaledMs(1000));
+
+    EXPECT_FALSE(Form1->ViewOpen);
+    EXPECT_EQ(Form1->height(), TForm1::kCompactHeight);
+    EXPECT_TRUE(Form1->btnView->isEnabled());
+    EXPECT_EQ(Form1->StatusBar1->y(), 168);
+    EXPECT_EQ(Form1->PageControl1->currentIndex(), 0);
+    for (int i = 0; i < kPictureCount; ++i) {
+        EXPECT_TRUE(samePixels(Form1->ImgSetOld[i]->picture(), numberPicture(i))) << "index " << i;
+        EXPECT_TRUE(Form1->ImgSetNew[i]->picture().isNull()) << "index " << i;
+        EXPECT_EQ(Form1->ReplacedFlags[i], 0) << "index " << i;
+    }
+    // After a reset the history is empty: every open slot shows the new blank ball.
+    for (platform::BallImage *slot : Form1->SlotImages)
+        EXPECT_TRUE(samePixels(slot->picture(), numberPicture(0)));
+    // The palette copies the pictures only when it is shown.
+    for (int n = 1; n <= 43; ++n)
+        EXPECT_EQ(Form3->imgPic[n]->picture(), paletteBefore[n]) << "ball " << n;
+}
+
+TEST_F(PictureSetsTest, SampleSetByDoubleClickThenTheNumberSetAgain)
+{
+    writeSet(sampleName, samplePicture);
+    writeSet(numberName, numberPicture);
+
+    // Only reachable with the view in sight: on the last page, under picture 0.
+    Form1->btnViewClick(Form1->btnView);
+    Form1->PageControl1->setCurrentWidget(Form1->TabSheets[4]);
+    ASSERT_TRUE(Form1->Label48->isVisible());
+    QTest::mouseDClick(Form1->Label48, Qt::LeftButton, {}, QPoint(4, 4));
+
+    ASSERT_TRUE(prompt.errorReports.isEmpty()) << prompt.errorReports.join('\n').toStdString();
+    for (int i = 0; i < kPictureCount; ++i)
+        EXPECT_TRUE(samePixels(Form1->picture(i), samplePicture(i))) << "index " << i;
+    EXPECT_FALSE(Form1->ViewOpen);
+
+    Form1->Button5Click(Form1->Button5);
+    for (int i = 0; i < kPictureCount; ++i)
+        EXPECT_TRUE(samePixels(Form1->picture(i), numberPicture(i))) << "index " << i;
+}
+
+TEST_F(PictureSetsTest, AFailingFileStopsTheLoadThereWithoutPresentation)
+{
+    const auto garbage = [](const QString &path) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("GIF89a, not a bitmap at all");
+    };
+    const auto truncate = [](const QString &path) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(file.size() / 2));
+    };
+    const struct {
+        const char *what;
+        bool sample;
+        int failing;                                // the index whose file is bad
+        int lastWritten;                            // files first..lastWritten exist
+        std::function<void(const QString &)> spoil; // null: the file is missing
+        QString text;                               // empty: the missing-file text
+    } cases[] = {
+        {"missing folder", false, 0, -1, nullptr, {}},
+        {"missing folder, sample set", true, 0, -1, nullptr, {}},
+        {"index 10 missing", false, 10, 9, nullptr, {}},
+        {"index 10 missing, later files present", false, 10, 43, nullptr, {}},
+        {"index 10 no bitmap", false, 10, 43, garbage, QStringLiteral("ビットマップイメージが不正です")},
+        {"index 10 truncated", false, 10, 43, truncate, QStringLiteral("ストリームからの読み込みエラー")},
+    };
+
+    int caseNumber = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString appDir = dir.filePath(QString::number(++caseNumber));
+        ASSERT_TRUE(QDir().mkpath(appDir));
+        useAppDir(appDir);
+        *Form1->Pictures = original;
+        const NameOf name = c.sample ? NameOf(sampleName) : NameOf(numberName);
+        const auto picture = c.sample ? samplePicture : numberPicture;
+        if (c.lastWritten >= 0)
+            writeSet(name, picture, 0, c.lastWritten);
+        const QString failingPath = pictureFolder() + QLatin1Char('/') + name(c.failing);
+        if (c.spoil)
+            c.spoil(failingPath);
+        else
+            QFile::remove(failingPath);
+        const QImage slotBefore = Form1->Img2->picture();
+        prompt.clear();
+        pages.clear();
+
+        if (c.sample)
+            Form1->Label48->doubleClicked();
+        else
+            Form1->Button5->click();
+
+        const QString text = c.text.isEmpty()
+                                 ? QStringLiteral("ファイル ") + QDir::toNativeSeparators(failingPath) +
+                                       QStringLiteral(" は開けません")
+                                 : c.text;
+        EXPECT_EQ(prompt.errorReports, QStringList{text});
+        for (int i = 0; i < c.failing; ++i)
+            EXPECT_TRUE(samePixels(Form1->picture(i), picture(i))) << "index " << i;
+        for (int i = c.failing; i < kPictureCount; ++i)
+            EXPECT_TRUE(samePixels(Form1->picture(i), original[i])) << "index " << i;
+        EXPECT_TRUE(pages.empty());
+        EXPECT_FALSE(Form1->ViewOpen);
+        EXPECT_TRUE(Form1->btnView->isEnabled());
+        EXPECT_EQ(Form1->Img2->picture(), slotBefore);
+    }
+}
+
+TEST_F(PictureSetsTest, PicturesKeepTheirSizeAndDrawUnscaledFromTheTopLeft)
+{
+    const QImage big = pattern(100, 100);
+    const QImage small = solid(20, 20, qRgb(255, 0, 0));
+    writeSet(numberName, [&](int i) { return i == 0 ? big : i == 7 ? small : numberPicture(i); });
+    Form1->Table.FixedFlags[0] = 1;
+    Form1->Table.FixedNumbers[0] = 7;
+
+    Form1->Button5Click(Form1->Button5);
+    ASSERT_TRUE(prompt.errorReports.isEmpty()) << prompt.errorReports.join('\n').toStdString();
+    EXPECT_EQ(Form1->picture(0).size(), QSize(100, 100));
+    EXPECT_EQ(Form1->picture(7).size(), QSize(20, 20));
+    EXPECT_EQ(Form1->ImgSetOld[0]->picture().size(), QSize(100, 100));
+
+    const QImage window = Form1->grab().toImage();
+    const QPoint open = Form1->Img2->pos();
+    EXPECT_TRUE(samePixels(window.copy(QRect(open, QSize(38, 38))), big.copy(0, 0, 38, 38)));
+
+    // The small picture covers the top-left corner; the rest of the image is
+    // left unpainted, so the backing square shows through.
+    const QPoint fixed = Form1->Img1->pos();
+    EXPECT_TRUE(samePixels(window.copy(QRect(fixed, QSize(20, 20))), small));
+    const QRgb behind = Form1->Shape1->brushColor().rgb();
+    for (const QPoint offset : {QPoint(20, 0), QPoint(0, 20), QPoint(37, 37), QPoint(25, 10)})
+        EXPECT_EQ(window.pixel(fixed + offset), behind) << offset.x() << "," << offset.y();
+}
+
+TEST_F(PictureSetsTest, SlotsShowFixedNumbersWhereFixedAndTheShownDrawElsewhere)
+{
+    writeSet(numberName, numberPicture);
+    // The history shows draw 3: 5 10 15 20 25 30; 21 is fixed at slot 4.
+    const std::array<int, 6> drawn{5, 10, 15, 20, 25, 30};
+    for (int p = 0; p < 6; ++p)
+        Form1->Table.result(p, 2) = static_cast<std::int8_t>(drawn[p]);
+    Form1->ComboBox1->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    Form1->ComboBox1->setCurrentIndex(2);
+    Form1->Table.FixedFlags[3] = 1;
+    Form1->Table.FixedNumbers[3] = 21;
+
+    Form1->Button5Click(Form1->Button5);
+
+    const std::array<int, 6> shown{5, 10, 15, 21, 25, 30};
+    for (int p = 0; p < 6; ++p)
+        EXPECT_TRUE(samePixels(Form1->SlotImages[p]->picture(), numberPicture(shown[p]))) << "slot " << p + 1;
+
+    // With an empty history the open slots take draw 1, all zero after a
+    // reset: the new blank ball.
+    Form1->Button2Click(Form1->Button2);
+    Form1->Table.FixedFlags[5] = 1;
+    Form1->Table.FixedNumbers[5] = 43;
+    writeSet(numberName, [](int i) { return solid(38, 38, qRgb(i, 255 - i, 7)); });
+    Form1->Button5Click(Form1->Button5);
+    for (int p = 0; p < 5; ++p)
+        EXPECT_TRUE(samePixels(Form1->SlotImages[p]->picture(), solid(38, 38, qRgb(0, 255, 7))))
+            << "slot " << p + 1;
+    EXPECT_TRUE(samePixels(Form1->Img6->picture(), solid(38, 38, qRgb(43, 212, 7))));
+}
+
+TEST_F(PictureSetsTest, ClosingTheWindowDuringThePresentationStopsItBeforeTheSlots)
+{
+    writeSet(numberName, numberPicture);
+    const QImage slotBefore = Form1->Img1->picture();
+    pages.clear();
+    onPage = [](int index) {
+        if (index == 2)
+            QTimer::singleShot(0, Form1, [] { Form1->close(); });
+    };
+
+    Form1->Button5Click(Form1->Button5);
+
+    EXPECT_TRUE(Form1->Closing);
+    EXPECT_TRUE(Form1->picturesReleased());
+    EXPECT_EQ(pageIndices(), (std::vector<int>{1, 2}));
+    for (platform::BallImage *slot : Form1->SlotImages)
+        EXPECT_EQ(slot->picture(), slotBefore);
+    EXPECT_TRUE(prompt.errorReports.isEmpty()) << prompt.errorReports.join('\n').toStdString();
+}
+
+TEST_F(PictureSetsTest, TabAndSpaceLoadTheNumberSetWhileTheWindowIsCompact)
+{
+    writeSet(numberName, numberPicture);
+    Form1->FirstActivation = false;
+    QApplication::setActiveWindow(Form1);
+    Form1->Button2->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Form1->Button5);
+    EXPECT_EQ(Form1->height(), TForm1::kCompactHeight);
+
+    QTest::keyClick(Form1->Button5, Qt::Key_Space);
+
+    for (int i = 0; i < kPictureCount; ++i)
+        EXPECT_TRUE(samePixels(Form1->picture(i), numberPicture(i))) << "index " << i;
+    EXPECT_EQ(pageIndices(), (std::vector<int>{1, 2, 3, 4, 0}));
+    EXPECT_EQ(Form1->height(), TForm1::kCompactHeight);
+}
+
+} // namespace
