@@ -189,6 +189,18 @@ wait_for_window()
     done
 }
 
+# describe_windows PID: the visible windows of a process on one line, as
+# "name WxH+X+Y; ...", for failure messages.
+describe_windows()
+{
+    local id X Y WIDTH HEIGHT out=""
+    for id in $(find_windows --pid "$1"); do
+        eval "$(window_geometry "$id")"
+        out+="'$(xdotool getwindowname "$id" 2>/dev/null)' ${WIDTH}x$HEIGHT+$X+$Y; "
+    done
+    echo "${out:-none}"
+}
+
 # wait_for_window_gone ID [TIMEOUT_SECONDS]: the window is unmapped or destroyed.
 wait_for_window_gone()
 {

@@ -23,16 +23,16 @@ start_app
 first=$APP_PID
 
 # --- start-up: palette, then the centred main window, then the greeting over it
-main=$(wait_for_window --pid "$first" --timeout 60 Zawamori) || fail "the main window 'Zawamori' did not appear"
-palette=$(wait_for_window --pid "$first" --size "$PALETTE" '.*') || fail "no palette window of $PALETTE"
+main=$(wait_for_window --pid "$first" --size "$MAIN" --timeout 60 Zawamori) ||
+    fail "no main window 'Zawamori' with a client area of $MAIN; windows: $(describe_windows "$first")"
+palette=$(wait_for_window --pid "$first" --size "$PALETTE" '.*') ||
+    fail "no palette window of $PALETTE; windows: $(describe_windows "$first")"
 
 eval "$(window_geometry "$palette")"
 [ "$X,$Y" = "740,203" ] || fail "palette at $X,$Y, expected 740,203"
 eval "$(frame_geometry "$palette")"
 [ "$FRAME_W"x"$FRAME_H" = "$PALETTE" ] || fail "palette has a frame: outer size ${FRAME_W}x$FRAME_H"
 
-eval "$(window_geometry "$main")"
-[ "${WIDTH}x$HEIGHT" = "$MAIN" ] || fail "main window client area ${WIDTH}x$HEIGHT, expected $MAIN"
 eval "$(frame_geometry "$main")"
 near "$FRAME_X" "$CENTRE_X" && near "$FRAME_Y" "$CENTRE_Y" ||
     fail "main window frame at $FRAME_X,$FRAME_Y, expected the centre $CENTRE_X,$CENTRE_Y"
