@@ -28,12 +28,12 @@ e2e_cleanup()
 {
     local pid
     for pid in "${E2E_APP_PIDS[@]}" $E2E_XEV_PID $E2E_WM_PID $E2E_XVFB_PID; do
-        kill -KILL "$pid" 2>/dev/null
+        kill -KILL "$pid" 2>/dev/null || true
     done
     for pid in "${E2E_APP_PIDS[@]}" $E2E_XEV_PID $E2E_WM_PID $E2E_XVFB_PID; do
-        wait "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null || true
     done
-    [ -n "$E2E_TMP" ] && rm -rf "$E2E_TMP"
+    [ -z "$E2E_TMP" ] || rm -rf "$E2E_TMP"
 }
 
 # fail MESSAGE...: one clear line, then whatever the programs printed.
