@@ -1,21 +1,130 @@
-// Fixing numbers at slots and releasing them.
+// Fixing numbers at slots: dropping palette balls, the rules, releasing.
 #include "forms/main/Unit1.h"
 
-bool TForm1::IsNumberAllowedAt(std::int32_t) const
+#include "engine/FixingRules.h"
+#include "forms/mascot/Unit5.h"
+#include "forms/palette/Unit2.h"
+#include "forms/palette/Unit3.h"
+#include "platform/AppInfo.h"
+
+#include <QComboBox>
+#include <QMimeData>
+
+#include <algorithm>
+
+namespace {
+
+const QString kOpenSlotCaption = QStringLiteral("おまかせ");
+const QString kFixedSlotCaption = QStringLiteral(" ドラッグ");
+
+template <typename Control, std::size_t N>
+int indexOf(const std::array<Control *, N> &controls, const QObject *o)
 {
-    return false;
+    const auto found = std::find(controls.begin(), controls.end(), o);
+    return found == controls.end() ? -1 : static_cast<int>(found - controls.begin());
 }
-bool TForm1::ToggleSlotFix(std::int32_t, int)
+
+// Only the palette's balls can be fixed; anything else dragged here, a slot
+// image or a drag from another program, is no ball.
+bool isPaletteBall(const QObject *source)
 {
-    return false;
+    return source && Form3 && indexOf(Form3->imgPic, source) > 0;
 }
+
+} // namespace
+
+bool TForm1::IsNumberAllowedAt(std::int32_t n) const
+{
+    return engine::IsNumberAllowedAt(Table, SlotBeingFixed, n);
+}
+
+bool TForm1::ToggleSlotFix(std::int32_t number, int slotIndex)
+{
+    const int s = slotIndex + 1;
+    SlotBeingFixed = s;
+    if (number > 0 && !IsNumberAllowedAt(number)) {
+        platform::prompt().beep(platform::BeepKind::Error);
+        platform::prompt().showMessage(QStringLiteral(" その番号は、ちょっと..  ダメ"));
+        return false;
+    }
+
+    if (Table.isFixed(slotIndex)) {
+        Table.FixedFlags[slotIndex] = 0;
+        SlotLabels[slotIndex]->setCaption(kOpenSlotCaption);
+        SlotImages[slotIndex]->setPicture(picture(0));
+        SlotShapes[slotIndex]->setBrushColor(palette().color(QPalette::Button));
+        updateSlotAccessibleName(slotIndex, 0);
+        return true;
+    }
+
+    // The number-entry window waits under the slot, though nothing opens it.
+    if (Form2) {
+        Form2->cbx1->setEditText(QString());
+        Form2->Img1->setPicture(picture(0));
+        Form2->move(s * 56 + pos().x() + Bevel1->x() - 47, pos().y() + Bevel1->y() + 108);
+    }
+
+    Table.FixedCount = Table.countFixed();
+    if (Table.FixedCount > 4) {
+        platform::prompt().beep(platform::BeepKind::Error);
+        platform::prompt().showMessage(QStringLiteral("そんなイッパイ固めたらダメ"));
+        return false;
+    }
+
+    Table.FixedFlags[slotIndex] = 1;
+    SlotShapes[slotIndex]->setBrushColor(FixedColor);
+    SlotLabels[slotIndex]->setCaption(kFixedSlotCaption);
+    return true;
+}
+
 bool TForm1::RefusesDrop()
 {
-    return false;
+    return Random.next() % 50 == 0;
 }
-bool TForm1::ImgDragOver(QObject *, QObject *, const QMimeData *) const
+
+bool TForm1::ImgDragOver(QObject *Sender, QObject *Source, const QMimeData *mime) const
 {
-    return false;
+    const int slotIndex = indexOf(SlotImages, Sender);
+    return slotIndex >= 0 && SlotLabels[slotIndex]->caption() == kOpenSlotCaption && mime &&
+           mime->hasFormat(QString::fromLatin1(platform::kBallMimeType)) && isPaletteBall(Source);
 }
-void TForm1::ImgDragDrop(QObject *, QObject *) {}
-void TForm1::lbFnDblClick(QObject *) {}
+
+void TForm1::ImgDragDrop(QObject *Sender, QObject *Source)
+{
+    if (!isPaletteBall(Source))
+        return;
+    if (RefusesDrop()) {
+        platform::prompt().beep(platform::BeepKind::Warning);
+        formQumboSpk->Say(formQumboSpk->Panel7);
+        return;
+    }
+    // "imgPic07" holds ball 7; "Img3" is slot 3.
+    const std::int32_t number = Source->objectName().mid(6, 2).toInt();
+    const int slot = Sender->objectName().mid(3, 1).toInt();
+    if (!ToggleSlotFix(number, slot - 1))
+        return;
+    Table.FixedNumbers[slot - 1] = number;
+    SlotImages[slot - 1]->setPicture(picture(number));
+    updateSlotAccessibleName(slot - 1, number);
+}
+
+void TForm1::lbFnDblClick(QObject *Sender)
+{
+    const int slotIndex = indexOf(SlotLabels, Sender);
+    if (slotIndex < 0 || SlotLabels[slotIndex]->caption() == kOpenSlotCaption)
+        return;
+    SlotBeingFixed = slotIndex + 1;
+    ToggleSlotFix(-1, slotIndex);
+}
+
+void TForm1::updateSlotAccessibleName(int slotIndex, int shown)
+{
+    QString name = QStringLiteral("スロット%1: ").arg(slotIndex + 1);
+    if (shown > 0)
+        name += QString::number(shown);
+    else
+        name += kOpenSlotCaption;
+    if (Table.isFixed(slotIndex))
+        name += QStringLiteral(" (固定)");
+    SlotImages[slotIndex]->setAccessibleName(name);
+}

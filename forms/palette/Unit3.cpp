@@ -1,21 +1,94 @@
 #include "forms/palette/Unit3.h"
 
 #include "forms/main/Unit1.h"
+#include "platform/AppInfo.h"
 #include "platform/ErrorGuard.h"
+#include "platform/Fonts.h"
+
+#include <QFrame>
 
 TForm3 *Form3 = nullptr;
+
+namespace {
+
+const QColor kPaletteGreen(0, 128, 0);
+
+struct PanelChar {
+    const char16_t *caption;
+    int left;
+    int top;
+};
+
+// "あんたらの好きな数字、ドラッグしてや☆", one character a label, top to bottom.
+const std::array<PanelChar, 19> kPanelText{{
+    {u"あ", 8, 5},    {u"ん", 8, 22},   {u"た", 8, 39},  {u"ら", 9, 56},  {u"の", 7, 73},
+    {u"好", 7, 91},   {u"き", 8, 108},  {u"な", 8, 125}, {u"数", 7, 142}, {u"字", 7, 159},
+    {u"、", 19, 166}, {u"ド", 10, 193}, {u"ラ", 9, 210}, {u"ッ", 9, 227}, {u"グ", 8, 245},
+    {u"し", 9, 262},  {u"て", 8, 279},  {u"や", 7, 296}, {u"☆", 7, 313},
+}};
+
+// Ten balls a column; the sixth row starts 12 px lower than the rhythm.
+QPoint ballPosition(int n)
+{
+    const int column = (n - 1) / 10;
+    const int row = (n - 1) % 10;
+    return {8 + 48 * column, (row < 5 ? 8 : 20) + 48 * row};
+}
+
+} // namespace
 
 TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Form3"));
+    setFont(platform::designFont(platform::kGothicFace, 12));
     setFixedSize(250, 497);
     move(740, 203);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, kPaletteGreen);
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    Bevel1 = new platform::Bevel(this, QStringLiteral("Bevel1"));
+    Bevel1->setGeometry(1, -6, 247, 500);
+
+    for (int n = 1; n <= 43; ++n) {
+        auto *ball =
+            new platform::BallImage(this, QStringLiteral("imgPic%1").arg(n, 2, 10, QLatin1Char('0')));
+        ball->move(ballPosition(n));
+        ball->setCursor(Qt::PointingHandCursor);
+        ball->setAutomaticDrag(QString::fromLatin1(platform::kBallMimeType));
+        ball->setAccessibleName(QString::number(n));
+        imgPic[n] = ball;
+    }
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(200, 152, 40, 339);
+    Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Panel1->setLineWidth(1);
+    Panel1->setAutoFillBackground(true);
+    const QFont panelFont = platform::designFont(platform::kGothicFace, 16);
+    for (std::size_t i = 0; i < kPanelText.size(); ++i) {
+        auto *label = new platform::Label(Panel1, QStringLiteral("Label%1").arg(i + 1));
+        label->setFont(panelFont);
+        label->setCaption(QString::fromUtf16(kPanelText[i].caption));
+        label->move(kPanelText[i].left, kPanelText[i].top);
+        PanelLabels[i] = label;
+    }
 }
 
 void TForm3::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (shown_)
+        return; // the palette keeps the balls it received first
+    shown_ = true;
     platform::guarded([this] { FormShow(this); });
 }
 
-void TForm3::FormShow(QObject *) {}
+void TForm3::FormShow(QObject *)
+{
+    for (int n = 1; n <= 43; ++n)
+        imgPic[n]->setPicture(Form1->picture(n));
+}

@@ -6,6 +6,8 @@
 
 #include <array>
 
+class QFrame;
+
 // The ball palette: the 43 balls the user drags onto the slots.
 class TForm3 : public QWidget {
     Q_OBJECT
@@ -14,10 +16,16 @@ public:
 
     void FormShow(QObject *Sender);
 
+    platform::Bevel *Bevel1 = nullptr;
     std::array<platform::BallImage *, 44> imgPic{}; // by ball number 1..43; [0] unused
+    QFrame *Panel1 = nullptr;
+    std::array<platform::Label *, 19> PanelLabels{}; // Label1..Label19
 
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    bool shown_ = false;
 };
 
 extern TForm3 *Form3;

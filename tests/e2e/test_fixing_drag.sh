@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# Fixing a number with the mouse alone: ball 7 dragged from the palette onto
+# slot 3 stays there framed in navy, a draw keeps it, and a double-click on
+# the slot's label releases it.
+source "$(dirname "$0")/lib.sh"
+e2e_init "${1:-}"
+
+MASCOT=292x273
+PALETTE=250x497
+MAIN=378x187
+NAVY=0,0,128
+SLOT_LEFTS=(26 82 138 193 249 305)
+SLOT_TOP=57
+BALLS="$E2E_LIB_DIR/../../assets/balls.png"
+
+# The built-in balls as they look on screen: each tile drawn onto white.
+for i in $(seq 0 43); do
+    convert "$BALLS" -crop "38x38+$((38 * i))+0" +repage -background white -flatten "$E2E_TMP/ball$i.png"
+done
+
+# ball_at SHOT X Y: the number of the ball whose 38 x 38 picture has its
+# top-left corner at X,Y (0 for the blank ball), or "?".
+ball_at()
+{
+    local i
+    convert "$1" -crop "38x38+$2+$3" +repage "$E2E_TMP/crop.png"
+    for i in $(seq 0 43); do
+        if [ "$(compare -metric AE "$E2E_TMP/crop.png" "$E2E_TMP/ball$i.png" null: 2>&1)" = "0" ]; then
+            echo "$i"
+            return
+        fi
+    done
+    echo "?"
+}
+
+# ball_in SHOT SLOT: the number shown in slot 1..6.
+ball_in()
+{
+    ball_at "$1" $((X + SLOT_LEFTS[$2 - 1])) $((Y + SLOT_TOP))
+}
+
+# frame_of SHOT SLOT: "navy" when the 2-pixel ring around the slot's ball is
+# navy all round and the pixels just outside it are not, "none" when the ring
+# has the window's colour, "mixed" otherwise.
+frame_of()
+{
+    local left=$((X + SLOT_LEFTS[$2 - 1] - 2)) top=$((Y + SLOT_TOP - 2)) ring=() outside=() c
+    # Both rows / columns of the ring on each side, at the middle of the side.
+    ring+=("$(pixel $((left + 21)) "$top" "$1")" "$(pixel $((left + 21)) $((top + 1)) "$1")")
+    ring+=("$(pixel $((left + 21)) $((top + 41)) "$1")" "$(pixel $((left + 21)) $((top + 40)) "$1")")
+    ring+=("$(pixel "$left" $((top + 21)) "$1")" "$(pixel $((left + 1)) $((top + 21)) "$1")")
+    ring+=("$(pixel $((left + 41)) $((top + 21)) "$1")" "$(pixel $((left + 40)) $((top + 21)) "$1")")
+    ring+=("$(pixel "$left" "$top" "$1")" "$(pixel $((left + 41)) $((top + 41)) "$1")")
+    outside+=("$(pixel $((left - 1)) $((top + 21)) "$1")" "$(pixel $((left + 42)) $((top + 21)) "$1")")
+    outside+=("$(pixel $((left + 21)) $((top - 1)) "$1")")
+    local face navy=0
+    face=$(pixel $((X + 200)) $((Y + 4)) "$1") # the window's own colour, above the bevel
+    for c in "${ring[@]}"; do [ "$c" = "$NAVY" ] && navy=$((navy + 1)); done
+    for c in "${outside[@]}"; do [ "$c" = "$NAVY" ] && { echo mixed; return; }; done
+    if [ "$navy" -eq "${#ring[@]}" ]; then
+        echo navy
+    elif [ "$navy" -eq 0 ] && [ "${ring[0]}" = "$face" ] && [ "${ring[4]}" = "$face" ]; then
+        echo none
+    else
+        echo mixed
+    fi
+}
+
+# drag_ball N SLOT: presses ball N of the palette, moves in ten steps 50 ms
+# apart to the middle of the slot's image, pauses, releases.
+drag_ball()
+{
+    local n=$1 slot=$2
+    local from_x=$((740 + 8 + 48 * ((n - 1) / 10) + 19))
+    local row=$(((n - 1) % 10))
+    local from_y=$((203 + (row < 5 ? 8 : 20) + 48 * row + 19))
+    local to_x=$((X + SLOT_LEFTS[slot - 1] + 19)) to_y=$((Y + SLOT_TOP + 19)) step
+    xdotool mousemove --sync "$from_x" "$from_y"
+    sleep 0.1
+    xdotool mousedown 1
+    for step in $(seq 1 10); do
+        sleep 0.05
+        xdotool mousemove $((from_x + (to_x - from_x) * step / 10)) $((from_y + (to_y - from_y) * step / 10))
+        if [ "$step" -eq 5 ] && [ -n "${MIDWAY_SHOT:-}" ]; then
+            sleep 0.2
+            screenshot "$MIDWAY_SHOT"
+            MIDWAY_AT="$((from_x + (to_x - from_x) / 2)) $((from_y + (to_y - from_y) / 2))"
+        fi
+    done
+    sleep 0.2
+    xdotool mouseup 1
+    sleep 0.5
+}
+
+start_window_log
+start_app
+main=$(wait_for_window --pid "$APP_PID" --size "$MAIN" --timeout 60 Zawamori) || fail "the main window did not appear"
+wait_for_window --pid "$APP_PID" --size "$PALETTE" '.*' >/dev/null || fail "no palette window of $PALETTE"
+wait_for_showings "$MASCOT" 1 30 || fail "the greeting did not show and close itself"
+eval "$(window_geometry "$main")"
+
+screenshot "$E2E_TMP/start.png"
+[ "$(ball_at "$E2E_TMP/start.png" $((740 + 8)) $((203 + 20 + 48 * 6)))" = 7 ] ||
+    fail "the palette does not show ball 7 where expected"
+[ "$(ball_in "$E2E_TMP/start.png" 3)" = 0 ] || fail "slot 3 does not start blank"
+[ "$(frame_of "$E2E_TMP/start.png" 3)" = none ] || fail "slot 3 starts with a frame"
+
+# --- the drag; once in fifty drops the mascot refuses the ball, then try again
+MIDWAY_SHOT="$E2E_TMP/midway.png"
+drag_ball 7 3
+screenshot "$E2E_TMP/fixed.png"
+if [ "$(ball_in "$E2E_TMP/fixed.png" 3)" != 7 ] && [ "$(window_showings "$MASCOT" | wc -l)" -ge 2 ]; then
+    echo "note: the mascot refused the ball; dragging it again"
+    wait_for_showings "$MASCOT" 2 10 || fail "the refusal's speech window did not close itself"
+    MIDWAY_SHOT=""
+    drag_ball 7 3
+    screenshot "$E2E_TMP/fixed.png"
+fi
+read -r mid_x mid_y <<<"$MIDWAY_AT"
+[ "$(ball_at "$E2E_TMP/midway.png" $((mid_x - 19)) $((mid_y - 19)))" = 7 ] ||
+    fail "ball 7 was not shown under the pointer during the drag"
+[ "$(ball_in "$E2E_TMP/fixed.png" 3)" = 7 ] || fail "slot 3 shows $(ball_in "$E2E_TMP/fixed.png" 3) after the drop, expected 7"
+[ "$(frame_of "$E2E_TMP/fixed.png" 3)" = navy ] || fail "slot 3 has no 2-pixel navy frame after the drop"
+for s in 1 2 4 5 6; do
+    [ "$(ball_in "$E2E_TMP/fixed.png" "$s")" = 0 ] && [ "$(frame_of "$E2E_TMP/fixed.png" "$s")" = none ] ||
+        fail "slot $s changed with the drop on slot 3"
+done
+showings=$(window_showings "$MASCOT" | wc -l)
+
+# --- a draw keeps 7 in slot 3
+xdotool mousemove --sync $((X + 114)) $((Y + 132)) click 1 # 当てるでぇー
+wait_for_showings "$MASCOT" $((showings + 2)) 20 || fail "the draw did not end with its closing remark"
+sleep 0.3
+screenshot "$E2E_TMP/drawn.png"
+pick=()
+for s in 1 2 3 4 5 6; do pick+=("$(ball_in "$E2E_TMP/drawn.png" "$s")"); done
+[ "${pick[2]}" = 7 ] || fail "the draw did not keep 7 in slot 3: ${pick[*]}"
+for i in 0 1 2 3 4 5; do
+    [[ ${pick[$i]} =~ ^[0-9]+$ ]] && [ "${pick[$i]}" -ge 1 ] || fail "slot $((i + 1)) shows no ball after the draw: ${pick[*]}"
+    [ "$i" -eq 0 ] || [ "${pick[$i]}" -gt "${pick[$((i - 1))]}" ] || fail "the pick is not ascending: ${pick[*]}"
+done
+[ "$(frame_of "$E2E_TMP/drawn.png" 3)" = navy ] || fail "slot 3 lost its frame in the draw"
+[ "$(frame_of "$E2E_TMP/drawn.png" 1)" = none ] || fail "open slot 1 has a frame after the draw"
+
+# --- a double-click on the label "ドラッグ" under slot 3 releases it
+xdotool mousemove --sync $((X + 135 + 20)) $((Y + 98 + 6)) click --repeat 2 --delay 80 1
+sleep 0.5
+screenshot "$E2E_TMP/released.png"
+[ "$(ball_in "$E2E_TMP/released.png" 3)" = 0 ] || fail "slot 3 does not show the blank ball after the release"
+[ "$(frame_of "$E2E_TMP/released.png" 3)" = none ] || fail "slot 3 kept its frame after the release"
+[ "$(ball_in "$E2E_TMP/released.png" 1)" = "${pick[0]}" ] || fail "the release changed slot 1"
+
+close_window "$main"
+wait_for_exit "$APP_PID" 15
+code=$?
+[ "$code" -eq 0 ] || fail "closing the main window ended with $code, expected 0"
+echo "ok: ball 7 fixed in slot 3 by a drag, kept by the draw (${pick[*]}), released by a double-click"

@@ -1,0 +1,111 @@
+// Drags through Qt's own drag loop: the press on a ball starts it, moves and
+// the release are sent from a timer while the loop runs. Needs a platform
+// with a real drag loop (minimal), not offscreen.
+#include "FormsFixture.h"
+
+#include "engine/Random.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+class RealDragTest : public FormsFixture {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            GTEST_SKIP() << "offscreen has no drag loop; run with QT_QPA_PLATFORM=minimal:enable_fonts";
+        FormsFixture::SetUp();
+        // This platform activates windows: without this the greeting would
+        // open, modal, inside the first drag loop and block the drop.
+        Form1->FirstActivation = false;
+        showMain(seedWhereNextDropPasses());
+    }
+
+    static unsigned seedWhereNextDropPasses()
+    {
+        for (unsigned seed = 1;; ++seed) {
+            engine::RandomSource probe;
+            probe.seed(seed);
+            if (probe.next() % 50 != 0)
+                return seed;
+        }
+    }
+
+    // Presses `from`, then, from a timer, moves over `to` in a few steps and
+    // releases there. True when the press ran a drag loop that the release
+    // ended; the drop has been handled by the time this returns.
+    static bool dragAndDrop(QWidget *from, QWidget *to)
+    {
+        auto released = std::make_shared<bool>(false);
+        QTimer::singleShot(20, to, [from, to, released] {
+            QTest::mouseMove(from, from->rect().center() + QPoint(3, 3));
+            for (int step = 1; step <= 3; ++step)
+                QTest::mouseMove(to, to->rect().center() + QPoint(step - 3, step - 3));
+            QTest::mouseRelease(to, Qt::LeftButton, {}, to->rect().center());
+            *released = true;
+        });
+        QTest::mousePress(from, Qt::LeftButton, {}, from->rect().center());
+        const bool ranLoop = *released;
+        QTest::qWait(40); // the drop is handled once the loop has ended
+        return ranLoop;
+    }
+};
+
+} // namespace
+
+TEST_F(RealDragTest, BallDraggedOntoAnOpenSlotFixesIt)
+{
+    ASSERT_TRUE(dragAndDrop(Form3->imgPic[7], Form1->Img3));
+    EXPECT_TRUE(Form1->Table.isFixed(2));
+    EXPECT_EQ(Form1->Table.FixedNumbers[2], 7);
+    EXPECT_EQ(Form1->lbF3->caption(), QStringLiteral(" ドラッグ"));
+    EXPECT_EQ(Form1->Img3->picture(), Form1->picture(7));
+    EXPECT_TRUE(prompt.events.isEmpty());
+
+    // The fixed slot refuses the next ball: no drop, no random value.
+    const auto randomState = Form1->Random.state();
+    EXPECT_TRUE(dragAndDrop(Form3->imgPic[8], Form1->Img3));
+    EXPECT_EQ(Form1->Table.FixedNumbers[2], 7);
+    EXPECT_EQ(Form1->Img3->picture(), Form1->picture(7));
+    EXPECT_EQ(Form1->Random.state(), randomState);
+}
+
+// A slot image is a drag source too, but no ball: a plain click on an open
+// slot drops it onto itself, which the slot does not accept.
+TEST_F(RealDragTest, SlotImageDroppedOnASlotIsNotAccepted)
+{
+    const auto randomState = Form1->Random.state();
+    EXPECT_TRUE(dragAndDrop(Form1->Img1, Form1->Img1));
+    EXPECT_TRUE(dragAndDrop(Form1->Img1, Form1->Img2));
+    EXPECT_EQ(Form1->Random.state(), randomState);
+    EXPECT_FALSE(Form1->Table.isFixed(0));
+    EXPECT_FALSE(Form1->Table.isFixed(1));
+    EXPECT_EQ(Form1->lbF1->caption(), QStringLiteral("おまかせ"));
+    EXPECT_TRUE(prompt.events.isEmpty());
+}
+
+// No drag starts from the palette while a draw runs.
+TEST_F(RealDragTest, PaletteIsLockedDuringADraw)
+{
+    bool tried = false, dragged = true;
+    QObject::connect(Form1, &TForm1::combinationShown, Form1, [&](int d) {
+        if (d != 2)
+            return;
+        tried = true;
+        dragged = dragAndDrop(Form3->imgPic[9], Form1->Img3);
+    });
+    Form1->Button1Click(Form1->Button6);
+    EXPECT_TRUE(tried);
+    EXPECT_FALSE(dragged);
+    EXPECT_EQ(Form1->Table.countFixed(), 0);
+
+    // Afterwards the same drag works.
+    EXPECT_TRUE(dragAndDrop(Form3->imgPic[9], Form1->Img3));
+    EXPECT_EQ(Form1->Table.FixedNumbers[2], 9);
+}
