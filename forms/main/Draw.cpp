@@ -116,7 +116,7 @@ void TForm1::Button1Click(QObject *)
             continue;
         }
         for (int p = 0; p < engine::kPositions; ++p)
-            SlotImages[p]->setPicture(picture(Table.result(p, d)));
+            showInSlot(p, Table.result(p, d));
         emit combinationShown(d);
         DelayWithMessages(66);
         if (Closing)
@@ -154,8 +154,8 @@ void TForm1::Button2Click(QObject *)
     CancelRequested = true;
     DrawCount = 50;
     Edit1->setText(QStringLiteral("50"));
-    for (platform::BallImage *image : SlotImages)
-        image->setPicture(picture(0));
+    for (int p = 0; p < engine::kPositions; ++p)
+        showInSlot(p, 0);
     CheckBox1->setChecked(false);
     CheckBox2->setEnabled(false);
     setStatusText(QStringLiteral(" 回数を入力"));
@@ -201,7 +201,7 @@ void TForm1::ComboBox1Change(QObject *)
         throw platform::Failure(
             QStringLiteral("'%1' は整数ではありません").arg(ComboBox1->currentText()).toStdString());
     for (int p = 0; p < engine::kPositions; ++p)
-        SlotImages[p]->setPicture(picture(Table.result(p, k - 1)));
+        showInSlot(p, Table.result(p, k - 1));
 }
 
 void TForm1::CheckBoxNClick(QObject *Sender)

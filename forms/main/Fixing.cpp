@@ -51,9 +51,8 @@ bool TForm1::ToggleSlotFix(std::int32_t number, int slotIndex)
     if (Table.isFixed(slotIndex)) {
         Table.FixedFlags[slotIndex] = 0;
         SlotLabels[slotIndex]->setCaption(kOpenSlotCaption);
-        SlotImages[slotIndex]->setPicture(picture(0));
+        showInSlot(slotIndex, 0);
         SlotShapes[slotIndex]->setBrushColor(palette().color(QPalette::Button));
-        updateSlotAccessibleName(slotIndex, 0);
         return true;
     }
 
@@ -104,8 +103,7 @@ void TForm1::ImgDragDrop(QObject *Sender, QObject *Source)
     if (!ToggleSlotFix(number, slot - 1))
         return;
     Table.FixedNumbers[slot - 1] = number;
-    SlotImages[slot - 1]->setPicture(picture(number));
-    updateSlotAccessibleName(slot - 1, number);
+    showInSlot(slot - 1, number);
 }
 
 void TForm1::lbFnDblClick(QObject *Sender)
@@ -117,8 +115,9 @@ void TForm1::lbFnDblClick(QObject *Sender)
     ToggleSlotFix(-1, slotIndex);
 }
 
-void TForm1::updateSlotAccessibleName(int slotIndex, int shown)
+void TForm1::showInSlot(int slotIndex, int shown)
 {
+    SlotImages[slotIndex]->setPicture(picture(shown));
     QString name = QStringLiteral("スロット%1: ").arg(slotIndex + 1);
     if (shown > 0)
         name += QString::number(shown);

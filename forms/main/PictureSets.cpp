@@ -64,7 +64,7 @@ void TForm1::PresentPictureSet()
     const int k = shownDrawIndex(*ComboBox1);
     for (int p = 0; p < engine::kPositions; ++p) {
         const int n = Table.isFixed(p) ? Table.FixedNumbers[p] : Table.result(p, k);
-        SlotImages[p]->setPicture(picture(n));
+        showInSlot(p, n);
     }
     Button3Click(Button3);
     PageControl1->setCurrentWidget(TabSheets[0]);

@@ -67,7 +67,7 @@ void TForm1::Button4Click(QObject *)
         const int k = shown.toInt(&ok);
         if (ok && k >= 1 && k <= engine::kMaxDraws) {
             for (int p = 0; p < engine::kPositions; ++p)
-                SlotImages[p]->setPicture(picture(Table.result(p, k - 1)));
+                showInSlot(p, Table.result(p, k - 1));
         }
     }
     Button3Click(Button3);

@@ -81,6 +81,11 @@ public:
     void Label0DblClick(QObject *Sender);
     void PresentPictureSet();
 
+    // Slot image `slotIndex` (0..5) shows a copy of Pictures[pictureIndex];
+    // what a screen reader says of it follows: the number, and whether the
+    // slot is fixed. Set the slot's flag before calling.
+    void showInSlot(int slotIndex, int pictureIndex);
+
     // The picture of index i; valid until FormClose released the set.
     const QImage &picture(int index) const;
     bool picturesReleased() const { return !Pictures; }
@@ -164,9 +169,6 @@ private:
     void buildSettingsArea(); // Layout.cpp
     void buildPictureSet();   // Lifecycle.cpp
     void connectHandlers();   // Layout.cpp
-    // What a screen reader says of slot image i, showing ball `shown` (0 for
-    // the blank one): its number, and whether the slot is fixed. Fixing.cpp
-    void updateSlotAccessibleName(int slotIndex, int shown);
     bool shown_ = false;
 
 signals:

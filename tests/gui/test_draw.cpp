@@ -138,8 +138,12 @@ TEST_F(DrawTest, FullSequenceWithNothingFixed)
         EXPECT_LE(c[5], 43);
         EXPECT_TRUE(std::is_sorted(c.begin(), c.end()) && std::adjacent_find(c.begin(), c.end()) == c.end());
     }
-    for (int p = 0; p < 6; ++p)
+    for (int p = 0; p < 6; ++p) {
         EXPECT_EQ(Form1->SlotImages[p]->picture(), Form1->picture(shownCombinations.back()[p]));
+        EXPECT_TRUE(
+            Form1->SlotImages[p]->accessibleName().endsWith(QString::number(shownCombinations.back()[p])))
+            << Form1->SlotImages[p]->accessibleName().toStdString();
+    }
 
     ASSERT_GE(statuses.size(), 51);
     EXPECT_EQ(statuses[0], QStringLiteral(" 1回目、 抽選中・・・"));
@@ -200,8 +204,10 @@ TEST_F(DrawTest, ResetDuringTheDrawingStopsIt)
     EXPECT_LE(shownCombinations.size(), 10u);
     EXPECT_GE(shownCombinations.size(), 9u);
     EXPECT_EQ(speechPanels(), std::vector<int>{1});
-    for (auto *image : Form1->SlotImages)
+    for (auto *image : Form1->SlotImages) {
         EXPECT_EQ(image->picture(), Form1->picture(0));
+        EXPECT_TRUE(image->accessibleName().endsWith(QStringLiteral("おまかせ")));
+    }
     EXPECT_EQ(Form1->statusText(), QStringLiteral(" 番号が決定しました。"));
     EXPECT_EQ(historyEntries(), numbers(1, 50));
     EXPECT_EQ(Form1->ComboBox1->currentText(), QStringLiteral("50"));
