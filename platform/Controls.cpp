@@ -73,14 +73,10 @@ void BallImage::contextMenuEvent(QContextMenuEvent *event)
     event->accept();
 }
 
+// An enter is a move that comes first; both ask the window the same question.
 void BallImage::dragEnterEvent(QDragEnterEvent *event)
 {
-    bool ok = false;
-    guarded([&] { ok = accepts_ && accepts_(event->source(), event->mimeData()); });
-    if (ok)
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    dragMoveEvent(event);
 }
 
 void BallImage::dragMoveEvent(QDragMoveEvent *event)

@@ -132,17 +132,10 @@ const std::array<const char16_t *, 7> kMessageTexts{
 
 } // namespace
 
-TformQumboSpk::TformQumboSpk(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+TformQumboSpk::TformQumboSpk(QWidget *parent)
+    : MascotWindow(QStringLiteral("formQumboSpk"), QStringLiteral(":/assets/qumbo_speak.png"), parent)
 {
-    setObjectName(QStringLiteral("formQumboSpk"));
-    setWindowTitle(QStringLiteral("formQumboSpk"));
-    setWindowModality(Qt::ApplicationModal);
-    setFixedSize(292, 273);
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(0, 0, 300, 300);
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/assets/qumbo_speak.png")));
+    // A click on the picture goes to the window, which ignores it.
     Image1->setEnabled(false);
     Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -166,29 +159,14 @@ TformQumboSpk::TformQumboSpk(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt:
     std::tie(Panel1, Panel2, Panel3, Panel4, Panel5, Panel6, Panel7) =
         std::tuple(Panels[0], Panels[1], Panels[2], Panels[3], Panels[4], Panels[5], Panels[6]);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setTimerType(Qt::PreciseTimer);
-    connect(Timer1, &QTimer::timeout, this, platform::guard([this] { Timer1Timer(Timer1); }));
     PanelTop = 1;
     PanelLeft = 233;
-}
-
-int TformQumboSpk::ShowModal()
-{
-    return exec();
 }
 
 void TformQumboSpk::Say(QWidget *panel)
 {
     panel->setVisible(true);
     ShowModal();
-}
-
-void TformQumboSpk::showEvent(QShowEvent *event)
-{
-    platform::guarded([this] { FormShow(this); });
-    QDialog::showEvent(event);
 }
 
 void TformQumboSpk::hideEvent(QHideEvent *event)

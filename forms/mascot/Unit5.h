@@ -1,42 +1,35 @@
 #pragma once
 
-#include <QDialog>
+#include "forms/mascot/MascotWindow.h"
 
 #include <array>
 #include <cstdint>
 
-class QLabel;
-class QTimer;
-
 // The speech window: the mascot talking, with one message written vertically
 // in her balloon. It closes itself after 2 s.
-class TformQumboSpk : public QDialog {
+class TformQumboSpk : public MascotWindow {
     Q_OBJECT
 public:
     explicit TformQumboSpk(QWidget *parent = nullptr);
 
-    int ShowModal();
     // Says one message: makes exactly that panel visible, then shows the
     // window modally; returns once it has closed itself.
     void Say(QWidget *panel);
 
-    void FormShow(QObject *Sender);
+    void FormShow(QObject *Sender) override;
     void FormHide(QObject *Sender);
     void FormClick(QObject *Sender);
-    void Timer1Timer(QObject *Sender);
+    void Timer1Timer(QObject *Sender) override;
 
-    QLabel *Image1 = nullptr;
     QWidget *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr, *Panel5 = nullptr,
             *Panel6 = nullptr, *Panel7 = nullptr;
     std::array<QWidget *, 7> Panels{};
-    QTimer *Timer1 = nullptr;
     std::int32_t PanelTop = 0;
     std::int32_t PanelLeft = 0;
 
     static constexpr int kDisplayMs = 2000;
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 };

@@ -1,0 +1,32 @@
+#include "forms/mascot/MascotWindow.h"
+
+#include "platform/ErrorGuard.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QTimer>
+
+MascotWindow::MascotWindow(const QString &name, const QString &picture, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(name);
+    setWindowTitle(name);
+    setWindowModality(Qt::ApplicationModal);
+    // The 300 x 300 picture shows its upper-left 292 x 273.
+    setFixedSize(292, 273);
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(0, 0, 300, 300);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setPixmap(QPixmap(picture));
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setTimerType(Qt::PreciseTimer);
+    connect(Timer1, &QTimer::timeout, this, platform::guard([this] { Timer1Timer(Timer1); }));
+}
+
+void MascotWindow::showEvent(QShowEvent *event)
+{
+    platform::guarded([this] { FormShow(this); });
+    QDialog::showEvent(event);
+}

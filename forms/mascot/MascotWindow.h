@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QTimer;
+
+// A borderless picture of the mascot, shown modally; it places itself when
+// shown and closes itself when its timer ticks.
+class MascotWindow : public QDialog {
+    Q_OBJECT
+public:
+    MascotWindow(const QString &name, const QString &picture, QWidget *parent = nullptr);
+
+    int ShowModal() { return exec(); }
+
+    virtual void FormShow(QObject *Sender) = 0;
+    virtual void Timer1Timer(QObject *Sender) = 0;
+
+    QLabel *Image1 = nullptr;
+    QTimer *Timer1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+};
