@@ -21,7 +21,6 @@ namespace {
 
 const QString kDrawCaption = QStringLiteral("当てるでぇー");
 const QString kDrawingCaption = QStringLiteral("当てるでぇー　　ってホンマか？");
-const QString kOpenSlotCaption = QStringLiteral("おまかせ");
 
 // The closing remark for a random value 0..9: 40 %, 30 %, then 10 % each.
 QWidget *closingRemark(int r)

@@ -14,9 +14,6 @@
 
 namespace {
 
-const QString kOpenSlotCaption = QStringLiteral("おまかせ");
-const QString kFixedSlotCaption = QStringLiteral(" ドラッグ");
-
 template <typename Control, std::size_t N>
 int indexOf(const std::array<Control *, N> &controls, const QObject *o)
 {

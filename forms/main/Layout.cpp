@@ -73,7 +73,7 @@ void TForm1::buildLayout()
         auto *image = new platform::BallImage(this, QStringLiteral("Img") + n);
         image->move(kImageLefts[i], kSlotImageTop);
         image->setPicture(ImageList1.drawOnWhite(0));
-        auto *label = new platform::Label(this, QStringLiteral("lbF") + n, QStringLiteral("おまかせ"));
+        auto *label = new platform::Label(this, QStringLiteral("lbF") + n, kOpenSlotCaption);
         label->move(kLabelLefts[i], kSlotLabelTop);
         label->setToolTip(slotHint);
         SlotShapes[i] = shape;

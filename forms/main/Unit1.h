@@ -25,6 +25,10 @@ class QTabWidget;
 
 inline constexpr int kPictureCount = 44;
 
+// A slot's label tells whether it is open or fixed.
+inline const QString kOpenSlotCaption = QStringLiteral("おまかせ");
+inline const QString kFixedSlotCaption = QStringLiteral(" ドラッグ");
+
 // The main window: the six slots, the draw and the reset, the hidden count
 // field and history, and the picture settings view below the compact area.
 // It owns all state of the program.
