@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared helpers for the end-to-end tests: a private Xvfb screen with openbox,
 # a private runtime folder (and so a private single-instance lock), the real
 # executable started in the background, and xdotool / ImageMagick look-ups.
@@ -193,7 +194,7 @@ wait_for_window()
 # "name WxH+X+Y; ...", for failure messages.
 describe_windows()
 {
-    local id X Y WIDTH HEIGHT out=""
+    local id X="" Y="" WIDTH="" HEIGHT="" out=""
     for id in $(find_windows --pid "$1"); do
         eval "$(window_geometry "$id")"
         out+="'$(xdotool getwindowname "$id" 2>/dev/null)' ${WIDTH}x$HEIGHT+$X+$Y; "
@@ -227,11 +228,12 @@ window_geometry()
 
 # frame_geometry ID: shell assignments FRAME_X FRAME_Y FRAME_W FRAME_H of the
 # outer frame the window manager put around the window (the client itself for
-# a frameless window).
+# a frameless window); prints nothing and fails when the window is gone.
 frame_geometry()
 {
-    local X Y WIDTH HEIGHT left=0 right=0 top=0 bottom=0 extents
+    local X="" Y="" WIDTH="" HEIGHT="" left=0 right=0 top=0 bottom=0 extents
     eval "$(window_geometry "$1")"
+    [ -n "$WIDTH" ] || return 1 # the window is gone
     extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
     [ -n "$extents" ] && IFS=, read -r left right top bottom <<<"$extents"
     echo "FRAME_X=$((X - left)) FRAME_Y=$((Y - top)) FRAME_W=$((WIDTH + left + right)) FRAME_H=$((HEIGHT + top + bottom))"
@@ -247,6 +249,32 @@ screenshot()
 pixel()
 {
     convert "$3" -format "%[fx:int(255*p{$1,$2}.r+0.5)],%[fx:int(255*p{$1,$2}.g+0.5)],%[fx:int(255*p{$1,$2}.b+0.5)]" info: 2>/dev/null
+}
+
+# load_ball_tiles: the built-in balls as they look on screen, each tile of
+# assets/balls.png drawn onto white, for ball_at. Call once before ball_at.
+load_ball_tiles()
+{
+    local balls="$E2E_LIB_DIR/../../assets/balls.png" i
+    for i in $(seq 0 43); do
+        convert "$balls" -crop "38x38+$((38 * i))+0" +repage -background white -flatten "$E2E_TMP/ball$i.png" ||
+            fail "could not cut ball $i out of $balls"
+    done
+}
+
+# ball_at SHOT X Y: the number of the ball whose 38 x 38 picture has its
+# top-left corner at X,Y (0 for the blank ball), or "?". Needs load_ball_tiles.
+ball_at()
+{
+    local i
+    convert "$1" -crop "38x38+$2+$3" +repage "$E2E_TMP/crop.png"
+    for i in $(seq 0 43); do
+        if [ "$(compare -metric AE "$E2E_TMP/crop.png" "$E2E_TMP/ball$i.png" null: 2>&1)" = "0" ]; then
+            echo "$i"
+            return
+        fi
+    done
+    echo "?"
 }
 
 # close_window ID: Alt+F4 on the window, so openbox asks it to close as the

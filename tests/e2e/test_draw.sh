@@ -6,25 +6,13 @@ e2e_init "${1:-}"
 
 MASCOT=292x273
 SLOT_LEFTS=(26 82 138 193 249 305)
-BALLS="$E2E_LIB_DIR/../../assets/balls.png"
 
-# The built-in balls as they look on screen: each tile drawn onto white.
-for i in $(seq 0 43); do
-    convert "$BALLS" -crop "38x38+$((38 * i))+0" +repage -background white -flatten "$E2E_TMP/ball$i.png"
-done
+load_ball_tiles
 
 # ball_in SHOT SLOT: the number shown in slot 1..6 (0 for the blank ball), or "?".
 ball_in()
 {
-    local x=$((X + SLOT_LEFTS[$2 - 1])) y=$((Y + 57)) i
-    convert "$1" -crop "38x38+$x+$y" +repage "$E2E_TMP/slot.png"
-    for i in $(seq 0 43); do
-        if [ "$(compare -metric AE "$E2E_TMP/slot.png" "$E2E_TMP/ball$i.png" null: 2>&1)" = "0" ]; then
-            echo "$i"
-            return
-        fi
-    done
-    echo "?"
+    ball_at "$1" $((X + SLOT_LEFTS[$2 - 1])) $((Y + 57))
 }
 
 # slots SHOT: the six numbers shown, space-separated.

@@ -11,27 +11,8 @@ MAIN=378x187
 NAVY=0,0,128
 SLOT_LEFTS=(26 82 138 193 249 305)
 SLOT_TOP=57
-BALLS="$E2E_LIB_DIR/../../assets/balls.png"
 
-# The built-in balls as they look on screen: each tile drawn onto white.
-for i in $(seq 0 43); do
-    convert "$BALLS" -crop "38x38+$((38 * i))+0" +repage -background white -flatten "$E2E_TMP/ball$i.png"
-done
-
-# ball_at SHOT X Y: the number of the ball whose 38 x 38 picture has its
-# top-left corner at X,Y (0 for the blank ball), or "?".
-ball_at()
-{
-    local i
-    convert "$1" -crop "38x38+$2+$3" +repage "$E2E_TMP/crop.png"
-    for i in $(seq 0 43); do
-        if [ "$(compare -metric AE "$E2E_TMP/crop.png" "$E2E_TMP/ball$i.png" null: 2>&1)" = "0" ]; then
-            echo "$i"
-            return
-        fi
-    done
-    echo "?"
-}
+load_ball_tiles
 
 # ball_in SHOT SLOT: the number shown in slot 1..6.
 ball_in()

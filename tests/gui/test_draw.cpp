@@ -1,5 +1,6 @@
 // The draw sequence, the reset, the hidden count field and history list.
 #include "FormsFixture.h"
+#include "SpeechRecorder.h"
 
 #include "engine/Combinations.h"
 
@@ -7,35 +8,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 
+#include <memory>
 #include <set>
 #include <vector>
 
 namespace {
 
 using Combination = std::array<int, 6>;
-
-// Which message panel the speech window showed, each time it showed.
-class SpeechRecorder : public QObject {
-public:
-    SpeechRecorder() { formQumboSpk->installEventFilter(this); }
-    std::vector<int> panels; // 1..7
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show)
-            for (int i = 0; i < 7; ++i)
-                if (formQumboSpk->Panels[i]->isVisibleTo(formQumboSpk))
-                    panels.push_back(i + 1);
-        return false;
-    }
-};
 
 class DrawTest : public FormsFixture {
 protected:
@@ -55,6 +39,11 @@ protected:
             shownDraws.push_back(d);
             shownCombinations.push_back(shown);
         });
+    }
+    void TearDown() override
+    {
+        speechRecorder.reset();
+        FormsFixture::TearDown();
     }
 
     void fix(int slot, int number)

@@ -2,6 +2,7 @@
 // limit, releasing by double-click, the number-entry window, and draws that
 // keep what was fixed.
 #include "FormsFixture.h"
+#include "SpeechRecorder.h"
 
 #include "engine/Random.h"
 #include "platform/AppInfo.h"
@@ -34,24 +35,6 @@ unsigned seedWhereNextDrop(bool refused)
             return seed;
     }
 }
-
-// Which message panels the speech window showed, each time it showed.
-class SpeechRecorder : public QObject {
-public:
-    SpeechRecorder() { formQumboSpk->installEventFilter(this); }
-    ~SpeechRecorder() override { formQumboSpk->removeEventFilter(this); }
-    std::vector<int> panels; // 1..7
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show)
-            for (int i = 0; i < 7; ++i)
-                if (formQumboSpk->Panels[i]->isVisibleTo(formQumboSpk))
-                    panels.push_back(i + 1);
-        return false;
-    }
-};
 
 // Everything a refusal must leave alone.
 struct SlotState {

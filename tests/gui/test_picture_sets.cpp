@@ -1,6 +1,7 @@
 // Whole picture sets from the picture folder: loading, the page-by-page
 // presentation, the slot refresh, and loads that fail part-way.
 #include "FormsFixture.h"
+#include "PictureTesting.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,13 +32,6 @@ QString sampleName(int i)
     return QStringLiteral("x%1.bmp").arg(i);
 }
 
-QImage solid(int width, int height, QRgb colour)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
-
 // One colour per index and set, so every picture can be told apart.
 QImage numberPicture(int i)
 {
@@ -47,31 +41,6 @@ QImage numberPicture(int i)
 QImage samplePicture(int i)
 {
     return solid(38, 38, qRgb(200, i * 5, 40));
-}
-
-// Every pixel differs, so a wrong part or a scaled copy shows.
-QImage pattern(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgb(x * 2, y * 2, (x * 7 + y * 3) % 256));
-    return image;
-}
-
-::testing::AssertionResult samePixels(const QImage &actual, const QImage &expected)
-{
-    if (actual.size() != expected.size())
-        return ::testing::AssertionFailure() << "size " << actual.width() << "x" << actual.height()
-                                             << ", expected " << expected.width() << "x" << expected.height();
-    const QImage a = actual.convertToFormat(QImage::Format_RGB32);
-    const QImage e = expected.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != e.pixel(x, y))
-                return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << std::hex
-                                                     << a.pixel(x, y) << ", expected " << e.pixel(x, y);
-    return ::testing::AssertionSuccess();
 }
 
 struct PageShown {

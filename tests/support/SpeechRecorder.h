@@ -1,0 +1,28 @@
+#pragma once
+
+#include "forms/mascot/Unit5.h"
+
+#include <QEvent>
+#include <QObject>
+
+#include <vector>
+
+// Which message panels the speech window showed, each time it showed. Needs
+// the speech window for its whole life: create it after createForms() and
+// destroy it before destroyForms().
+class SpeechRecorder : public QObject {
+public:
+    SpeechRecorder() { formQumboSpk->installEventFilter(this); }
+    ~SpeechRecorder() override { formQumboSpk->removeEventFilter(this); }
+    std::vector<int> panels; // 1..7
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            for (int i = 0; i < 7; ++i)
+                if (formQumboSpk->Panels[i]->isVisibleTo(formQumboSpk))
+                    panels.push_back(i + 1);
+        return false;
+    }
+};
