@@ -363,7 +363,7 @@ wait_for_showings()
     done
 }
 
-# seconds_between T1 T2: T2 - T1 in milliseconds, as an integer.
+# ms_between T1 T2: from time T1 to time T2 (as now prints them) in whole milliseconds.
 ms_between()
 {
     awk -v a="$1" -v b="$2" 'BEGIN { printf "%d\n", (b - a) * 1000 }'
