@@ -53,7 +53,7 @@ greet_ms=$(ms_between "$greet_shown" "$greet_hidden")
     fail "greeting at $greet_x,$greet_y, expected 68,-140 from the main window's corner $main_frame_x,$main_frame_y"
 
 # --- the greeting comes once: going to the palette and back does not bring it again
-xdotool mousemove --sync 244 300 click 1 # the palette's right margin, beside the balls
+xdotool mousemove --sync $((740 + 244)) $((203 + 100)) click 1 # the palette's right margin, beside the balls
 sleep 0.3
 xdotool windowactivate --sync "$main" 2>/dev/null
 sleep 1.5
