@@ -102,6 +102,20 @@ void TForm1::setStatusText(const QString &text)
     StatusBar1->showMessage(text);
 }
 
+void TForm1::setVisible(bool visible)
+{
+    if (visible && !shown_) {
+        // Centred by the compact outer size, before the window first exists
+        // on the screen: only then does the frame, not the client area, land
+        // there. Compact already, so no later resize moves it again.
+        const QRect area = screen()->geometry();
+        resize(kClientWidth, kCompactHeight);
+        move(area.x() + (area.width() - (kClientWidth + kFrameWidth)) / 2,
+             area.y() + (area.height() - (kCompactHeight + kFrameHeight)) / 2);
+    }
+    QWidget::setVisible(visible);
+}
+
 void TForm1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -109,9 +123,6 @@ void TForm1::showEvent(QShowEvent *event)
         return; // a restore after minimising shows the window again
     shown_ = true;
     platform::guarded([this] { FormShow(this); });
-    const QRect screenArea = screen()->geometry();
-    move(screenArea.x() + (screenArea.width() - (width() + kFrameWidth)) / 2,
-         screenArea.y() + (screenArea.height() - (height() + kFrameHeight)) / 2);
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)

@@ -158,6 +158,8 @@ public:
     platform::Label *Label48 = nullptr;
     platform::FileChoice OpenDialog1;
 
+    void setVisible(bool visible) override;
+
     // The status line's one simple text.
     QString statusText() const;
     void setStatusText(const QString &text);
