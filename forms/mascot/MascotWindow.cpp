@@ -18,7 +18,7 @@ MascotWindow::MascotWindow(const QString &name, const QString &picture, QWidget 
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, 300, 300);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(QPixmap(picture));
+    picturePath_ = picture;
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
@@ -27,6 +27,11 @@ MascotWindow::MascotWindow(const QString &name, const QString &picture, QWidget 
 
 void MascotWindow::showEvent(QShowEvent *event)
 {
+    // Decoded at the first showing, not while the program starts.
+    if (!picturePath_.isEmpty()) {
+        Image1->setPixmap(QPixmap(picturePath_));
+        picturePath_.clear();
+    }
     platform::guarded([this] { FormShow(this); });
     QDialog::showEvent(event);
 }
