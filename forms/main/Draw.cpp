@@ -5,6 +5,7 @@
 #include "engine/Combinations.h"
 #include "forms/mascot/Unit5.h"
 #include "forms/palette/Unit3.h"
+#include "platform/Convert.h"
 #include "platform/Failure.h"
 #include "platform/Wait.h"
 
@@ -34,16 +35,6 @@ QWidget *closingRemark(int r)
     if (r == 8)
         return formQumboSpk->Panel5;
     return formQumboSpk->Panel6;
-}
-
-// The text as a signed 32-bit integer, blanks around it allowed.
-bool toInt32(const QString &text, std::int32_t &value)
-{
-    bool ok = false;
-    const int parsed = text.trimmed().toInt(&ok);
-    if (ok)
-        value = parsed;
-    return ok;
 }
 
 } // namespace
@@ -169,14 +160,15 @@ void TForm1::Button2Click(QObject *)
 
 void TForm1::Edit1Change(QObject *)
 {
-    std::int32_t number = 0;
-    if (!toInt32(Edit1->text(), number)) {
+    const std::optional<std::int32_t> parsed = platform::toInt32(Edit1->text());
+    if (!parsed) {
         Button1->setEnabled(false);
         setStatusText(QStringLiteral(" 回数は整数で！"));
         return;
     }
     // The absolute value of the lowest integer does not fit; it is far above
     // the limit all the same.
+    const std::int32_t number = *parsed;
     DrawCount = number == std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::max()
                                                                    : std::abs(number);
     setStatusText(QStringLiteral(" 抽選ボタンで抽選します。"));
@@ -195,12 +187,20 @@ void TForm1::Edit1Change(QObject *)
 
 void TForm1::ComboBox1Change(QObject *)
 {
-    std::int32_t k = 0;
-    if (!toInt32(ComboBox1->currentText(), k) || k < 1 || k > engine::kMaxDraws)
+    const std::optional<int> draw = shownDraw();
+    if (!draw)
         throw platform::Failure(
             QStringLiteral("'%1' は整数ではありません").arg(ComboBox1->currentText()).toStdString());
     for (int p = 0; p < engine::kPositions; ++p)
-        showInSlot(p, Table.result(p, k - 1));
+        showInSlot(p, Table.result(p, *draw));
+}
+
+std::optional<int> TForm1::shownDraw() const
+{
+    const std::optional<std::int32_t> n = platform::toInt32(ComboBox1->currentText());
+    if (!n || *n < 1 || *n > engine::kMaxDraws)
+        return std::nullopt;
+    return *n - 1;
 }
 
 void TForm1::CheckBoxNClick(QObject *Sender)

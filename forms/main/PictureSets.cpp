@@ -3,7 +3,6 @@
 
 #include "platform/BmpReader.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 #include <QTabWidget>
@@ -19,16 +18,6 @@ void loadPictureSet(TForm1 &form, const std::function<QString(int)> &fileName)
     const QString folder = form.AppDir + QStringLiteral("picture") + QDir::separator();
     for (int i = 0; i < kPictureCount; ++i)
         (*form.Pictures)[i] = platform::readBmpFile(folder + fileName(i));
-}
-
-// The draw the history list shows, 0-based; 0 when it shows none.
-int shownDrawIndex(const QComboBox &history)
-{
-    bool ok = false;
-    const int n = history.currentText().toInt(&ok);
-    if (!ok || n < 1 || n > engine::kMaxDraws)
-        return 0;
-    return n - 1;
 }
 
 } // namespace
@@ -61,7 +50,7 @@ void TForm1::PresentPictureSet()
             return;
     }
 
-    const int k = shownDrawIndex(*ComboBox1);
+    const int k = shownDraw().value_or(0);
     for (int p = 0; p < engine::kPositions; ++p) {
         const int n = Table.isFixed(p) ? Table.FixedNumbers[p] : Table.result(p, k);
         showInSlot(p, n);

@@ -3,7 +3,6 @@
 
 #include "platform/BmpReader.h"
 
-#include <QComboBox>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -60,15 +59,10 @@ void TForm1::Button4Click(QObject *)
     for (int i = 0; i < kPictureCount; ++i)
         (*Pictures)[i] = ReplacedFlags[i] ? ImgSetNew[i]->picture() : ImgSetOld[i]->picture();
 
-    const QString shown = ComboBox1->currentText();
-    if (!shown.isEmpty()) {
-        // The history only ever holds the numbers 1..2000 of a draw.
-        bool ok = false;
-        const int k = shown.toInt(&ok);
-        if (ok && k >= 1 && k <= engine::kMaxDraws) {
-            for (int p = 0; p < engine::kPositions; ++p)
-                showInSlot(p, Table.result(p, k - 1));
-        }
+    // An empty history leaves the slots as they are.
+    if (const std::optional<int> draw = shownDraw()) {
+        for (int p = 0; p < engine::kPositions; ++p)
+            showInSlot(p, Table.result(p, *draw));
     }
     Button3Click(Button3);
 }

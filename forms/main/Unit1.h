@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -64,6 +65,8 @@ public:
     void CheckBoxNClick(QObject *Sender);
     void DelayWithMessages(int ms);
     void SetSlotLabelsEnabled(bool enabled);
+    // The 0-based draw that the history list's text names, if it names one.
+    std::optional<int> shownDraw() const;
 
     // --- Fixing numbers (Fixing.cpp)
     bool IsNumberAllowedAt(std::int32_t n) const;

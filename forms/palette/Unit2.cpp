@@ -1,6 +1,7 @@
 #include "forms/palette/Unit2.h"
 
 #include "forms/main/Unit1.h"
+#include "platform/Convert.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Fonts.h"
 #include "platform/Prompt.h"
@@ -15,18 +16,6 @@
 TForm2 *Form2 = nullptr;
 
 namespace {
-
-// Leading blanks are allowed, trailing ones are not.
-std::optional<std::int32_t> toInt32(const QString &text)
-{
-    if (text.isEmpty() || text.back().isSpace())
-        return std::nullopt;
-    bool ok = false;
-    const int value = text.toInt(&ok, 10);
-    if (!ok)
-        return std::nullopt;
-    return value;
-}
 
 // A label in the caption-text colour on the grey panel.
 platform::Label *panelLabel(QWidget *parent, const QString &name, const QString &caption, QPoint at,
@@ -109,7 +98,7 @@ void TForm2::Button1Click(QObject *)
 {
     Accepted = true;
     QString message = QStringLiteral(" １～４３で指定して下さい");
-    const std::optional<std::int32_t> n = toInt32(cbx1->currentText());
+    const std::optional<std::int32_t> n = platform::toInt32(cbx1->currentText());
     if (n && *n >= 1 && *n <= 43) {
         Accepted = Form1->IsNumberAllowedAt(*n);
         if (Accepted) {
@@ -130,7 +119,7 @@ void TForm2::Button2Click(QObject *)
 
 void TForm2::cbx1Change(QObject *)
 {
-    const std::optional<std::int32_t> n = toInt32(cbx1->currentText());
+    const std::optional<std::int32_t> n = platform::toInt32(cbx1->currentText());
     if (n && *n >= 1 && *n <= 43)
         Img1->setPicture(Form1->picture(*n));
 }
