@@ -35,7 +35,9 @@ awk '$1 !~ /^d/ { print $1, $2, $6 }' "$tmp/listing" | sort >"$tmp/files"
     for icon in "$src"/assets/zawamori-*.png; do
         size=${icon##*/zawamori-}
         size=${size%.png}
-        [[ $size =~ ^[0-9]+$ ]] && echo "-rw-r--r-- root/root ./usr/share/icons/hicolor/${size}x$size/apps/zawamori.png"
+        if [[ $size =~ ^[0-9]+$ ]]; then
+            echo "-rw-r--r-- root/root ./usr/share/icons/hicolor/${size}x$size/apps/zawamori.png"
+        fi
     done
 } | sort >"$tmp/expected"
 grep -q 128x128 "$tmp/expected" || fail "assets/zawamori-128.png is missing"
