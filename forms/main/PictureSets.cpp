@@ -2,8 +2,10 @@
 #include "forms/main/Unit1.h"
 
 #include "platform/BmpReader.h"
+#include "platform/DataFolders.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -11,11 +13,22 @@
 
 namespace {
 
+// The folder beside the executable when there is one (a build folder, an
+// unpacked copy); otherwise the user's own, since an installed program's
+// folder is not writable. The whole set comes from the one folder chosen.
+QString pictureFolder(const TForm1 &form)
+{
+    const QString beside = form.AppDir + QStringLiteral("picture");
+    if (QFileInfo(beside).isDir())
+        return beside + QDir::separator();
+    return QDir::toNativeSeparators(platform::userDataFolder() + QStringLiteral("/picture/"));
+}
+
 // Loads index 0..43 in order; the first failure propagates and leaves the
 // pictures before it replaced and the rest as they were.
 void loadPictureSet(TForm1 &form, const std::function<QString(int)> &fileName)
 {
-    const QString folder = form.AppDir + QStringLiteral("picture") + QDir::separator();
+    const QString folder = pictureFolder(form);
     for (int i = 0; i < kPictureCount; ++i)
         (*form.Pictures)[i] = platform::readBmpFile(folder + fileName(i));
 }

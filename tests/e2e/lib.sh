@@ -74,7 +74,7 @@ e2e_init()
     # and never meets a copy of the program the user is running.
     export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
-    export XDG_CONFIG_HOME="$E2E_TMP/config" XDG_CACHE_HOME="$E2E_TMP/cache"
+    export XDG_CONFIG_HOME="$E2E_TMP/config" XDG_CACHE_HOME="$E2E_TMP/cache" XDG_DATA_HOME="$E2E_TMP/data"
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
     # The sanitizer build's leak report, as under ctest, when run by hand.

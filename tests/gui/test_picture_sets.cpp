@@ -55,6 +55,10 @@ protected:
     {
         FormsFixture::SetUp();
         ASSERT_TRUE(dir.isValid());
+        // Never the real per-user folder of whoever runs the tests.
+        savedXdgDataHome = qgetenv("XDG_DATA_HOME");
+        savedHome = qgetenv("HOME");
+        qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("user-data")).toLocal8Bit());
         showMain();
         useAppDir(dir.path());
         original = *Form1->Pictures;
@@ -65,15 +69,38 @@ protected:
         });
     }
 
+    void TearDown() override
+    {
+        restore("XDG_DATA_HOME", savedXdgDataHome);
+        restore("HOME", savedHome);
+        FormsFixture::TearDown();
+    }
+    static void restore(const char *name, const QByteArray &value)
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+
     void useAppDir(const QString &folder) { Form1->AppDir = folder + QLatin1Char('/'); }
     QString pictureFolder() const { return Form1->AppDir + QStringLiteral("picture"); }
+    static QString userPictureFolder()
+    {
+        return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/zawamori/picture");
+    }
 
     // Writes the files of indices first..last into the picture folder.
     void writeSet(const NameOf &name, const std::function<QImage(int)> &image, int first = 0, int last = 43)
     {
-        ASSERT_TRUE(QDir().mkpath(pictureFolder()));
+        writeSetIn(pictureFolder(), name, image, first, last);
+    }
+    static void writeSetIn(const QString &folder, const NameOf &name, const std::function<QImage(int)> &image,
+                           int first = 0, int last = 43)
+    {
+        ASSERT_TRUE(QDir().mkpath(folder));
         for (int i = first; i <= last; ++i)
-            ASSERT_TRUE(image(i).save(pictureFolder() + QLatin1Char('/') + name(i), "BMP"));
+            ASSERT_TRUE(image(i).save(folder + QLatin1Char('/') + name(i), "BMP"));
     }
 
     std::vector<int> pageIndices() const
@@ -88,6 +115,8 @@ protected:
     std::array<QImage, kPictureCount> original;
     std::vector<PageShown> pages;
     std::function<void(int)> onPage;
+    QByteArray savedXdgDataHome;
+    QByteArray savedHome;
 };
 
 TEST_F(PictureSetsTest, NumberSetReplacesEveryPictureAndIsShownPageByPage)
@@ -196,7 +225,9 @@ TEST_F(PictureSetsTest, AFailingFileStopsTheLoadThereWithoutPresentation)
         const auto picture = c.sample ? samplePicture : numberPicture;
         if (c.lastWritten >= 0)
             writeSet(name, picture, 0, c.lastWritten);
-        const QString failingPath = pictureFolder() + QLatin1Char('/') + name(c.failing);
+        // With no folder beside the executable the per-user folder is the one tried.
+        const QString folder = c.lastWritten >= 0 ? pictureFolder() : userPictureFolder();
+        const QString failingPath = folder + QLatin1Char('/') + name(c.failing);
         if (c.spoil)
             c.spoil(failingPath);
         else
@@ -223,6 +254,87 @@ TEST_F(PictureSetsTest, AFailingFileStopsTheLoadThereWithoutPresentation)
         EXPECT_FALSE(Form1->ViewOpen);
         EXPECT_TRUE(Form1->btnView->isEnabled());
         EXPECT_EQ(Form1->Img2->picture(), slotBefore);
+    }
+}
+
+// The folder beside the executable wins whenever it exists, complete or not;
+// otherwise the per-user folder is read, and a message names the file tried.
+TEST_F(PictureSetsTest, PictureFolderBesideTheExecutableElseThePerUserOne)
+{
+    const auto userPicture = [](int i) { return solid(38, 38, qRgb(30, 200, i * 5)); };
+    enum class Files { None, All, UpToNine };
+    enum class Base { XdgDataHome, Unset, Relative }; // how XDG_DATA_HOME is set
+    enum class Source { Beside, User };
+    const struct {
+        const char *what;
+        Files beside;
+        Files user;
+        Base base;
+        bool sample;
+        Source read;      // where the pictures come from, or the folder of the failing file
+        int failing = -1; // the index the message names; -1: no failure
+    } cases[] = {
+        {"both folders", Files::All, Files::All, Base::XdgDataHome, false, Source::Beside},
+        {"only beside", Files::All, Files::None, Base::XdgDataHome, false, Source::Beside},
+        {"only per-user", Files::None, Files::All, Base::XdgDataHome, false, Source::User},
+        {"only per-user, sample set", Files::None, Files::All, Base::XdgDataHome, true, Source::User},
+        {"neither", Files::None, Files::None, Base::XdgDataHome, false, Source::User, 0},
+        {"beside incomplete, per-user complete", Files::UpToNine, Files::All, Base::XdgDataHome, false,
+         Source::Beside, 10},
+        {"XDG_DATA_HOME unset: ~/.local/share", Files::None, Files::All, Base::Unset, false, Source::User},
+        {"XDG_DATA_HOME relative: ignored", Files::None, Files::None, Base::Relative, false, Source::User, 0},
+    };
+
+    int caseNumber = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString root = dir.filePath(QStringLiteral("folders-%1").arg(++caseNumber));
+        const QString appDir = root + QStringLiteral("/app");
+        const QString home = root + QStringLiteral("/home");
+        ASSERT_TRUE(QDir().mkpath(appDir));
+        ASSERT_TRUE(QDir().mkpath(home));
+        useAppDir(appDir);
+        qputenv("HOME", home.toLocal8Bit());
+        QString userFolder = home + QStringLiteral("/.local/share/zawamori/picture");
+        if (c.base == Base::XdgDataHome) {
+            qputenv("XDG_DATA_HOME", (root + QStringLiteral("/data")).toLocal8Bit());
+            userFolder = root + QStringLiteral("/data/zawamori/picture");
+        } else if (c.base == Base::Unset) {
+            qunsetenv("XDG_DATA_HOME");
+        } else {
+            qputenv("XDG_DATA_HOME", "data");
+        }
+        const NameOf name = c.sample ? NameOf(sampleName) : NameOf(numberName);
+        const auto besidePicture = c.sample ? samplePicture : numberPicture;
+        const auto write = [&](Files files, const QString &folder, const std::function<QImage(int)> &image) {
+            if (files != Files::None)
+                writeSetIn(folder, name, image, 0, files == Files::All ? 43 : 9);
+        };
+        write(c.beside, pictureFolder(), besidePicture);
+        write(c.user, userFolder, userPicture);
+        *Form1->Pictures = original;
+        prompt.clear();
+
+        if (c.sample)
+            Form1->Label48->doubleClicked();
+        else
+            QTest::keyClick(Form1->Button5, Qt::Key_Space);
+
+        const QString folder = c.read == Source::Beside ? pictureFolder() : userFolder;
+        const std::function<QImage(int)> expected =
+            c.read == Source::Beside ? std::function<QImage(int)>(besidePicture) : userPicture;
+        const int loaded = c.failing < 0 ? kPictureCount : c.failing;
+        if (c.failing < 0) {
+            EXPECT_TRUE(prompt.errorReports.isEmpty()) << prompt.errorReports.join('\n').toStdString();
+        } else {
+            const QString path = QDir::toNativeSeparators(folder + QLatin1Char('/') + name(c.failing));
+            EXPECT_EQ(prompt.errorReports,
+                      QStringList{QStringLiteral("ファイル ") + path + QStringLiteral(" は開けません")});
+        }
+        for (int i = 0; i < loaded; ++i)
+            EXPECT_TRUE(samePixels(Form1->picture(i), expected(i))) << "index " << i;
+        for (int i = loaded; i < kPictureCount; ++i)
+            EXPECT_TRUE(samePixels(Form1->picture(i), original[i])) << "index " << i;
     }
 }
 
