@@ -6,6 +6,7 @@
 #include "forms/main/Unit1.h"
 #include "platform/ErrorGuard.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -48,6 +49,7 @@ void TForm3::takeKeyboardFocus()
 {
     if (!isEnabled())
         return;
+    focusRingShown_ = true;
     raise();
     activateWindow();
     imgPic[lastFocusedBall_]->setFocus(Qt::ShortcutFocusReason);
@@ -59,24 +61,49 @@ void TForm3::moveFocus(int key)
     imgPic[neighbour(from, key)]->setFocus(Qt::OtherFocusReason);
 }
 
+// The focus ring follows the keyboard: a press of the mouse hides it, the
+// keys bring it back.
 bool TForm3::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        const auto found = std::find(imgPic.begin() + 1, imgPic.end(), watched);
-        if (found != imgPic.end()) {
-            const int n = static_cast<int>(found - imgPic.begin());
-            if (event->type() == QEvent::FocusIn)
-                lastFocusedBall_ = n;
-            repaintRingsOf(n);
-        }
+    const auto found = std::find(imgPic.begin() + 1, imgPic.end(), watched);
+    if (found == imgPic.end())
+        return QWidget::eventFilter(watched, event);
+    const int n = static_cast<int>(found - imgPic.begin());
+    switch (event->type()) {
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            focusRingShown_ = true;
+        lastFocusedBall_ = n;
+        repaintRingsOf(n);
+        break;
+    }
+    case QEvent::FocusOut:
+        repaintRingsOf(n);
+        break;
+    case QEvent::MouseButtonPress:
+        showFocusRing(false);
+        break;
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TForm3::showFocusRing(bool shown)
+{
+    if (focusRingShown_ == shown)
+        return;
+    focusRingShown_ = shown;
+    if (const int focused = focusedBall(); focused > 0)
+        repaintRingsOf(focused);
 }
 
 void TForm3::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
     const int focused = focusedBall();
+    showFocusRing(true);
     platform::guarded([&] {
         if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right)
             moveFocus(key);

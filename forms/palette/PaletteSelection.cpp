@@ -69,6 +69,7 @@ void TForm3::repaintRingsOf(int n)
 
 void TForm3::mousePressEvent(QMouseEvent *event)
 {
+    showFocusRing(false);
     if (event->button() == Qt::LeftButton)
         platform::guarded([this] { clearSelection(); });
     QWidget::mousePressEvent(event);
@@ -86,7 +87,7 @@ void TForm3::paintEvent(QPaintEvent *)
         painter.drawRect(ring);
         painter.setClipping(false);
     }
-    if (const int focused = focusedBall(); focused > 0 && imgPic[focused]->hasFocus()) {
+    if (const int focused = focusedBall(); focusRingShown_ && focused > 0 && imgPic[focused]->hasFocus()) {
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(kFocusColor, 2, Qt::DashLine));
         painter.drawRect(QRectF(focusRing(imgPic[focused]->geometry())).adjusted(1, 1, -1, -1));

@@ -44,11 +44,13 @@ protected:
 private:
     void makeBallsChoosable();
     void moveFocus(int key);
+    void showFocusRing(bool shown);
     void repaintRingsOf(int n);
 
     bool shown_ = false;
     int selectedBall_ = 0;
     int lastFocusedBall_ = 1;
+    bool focusRingShown_ = false; // while the keyboard is in use, not the mouse
 };
 
 extern TForm3 *Form3;

@@ -453,4 +453,13 @@ TEST_F(FixingWithoutDragTest, RingsAndWhatScreenReadersHear)
     EXPECT_FALSE(accessibleState(Form3->imgPic[8]).selected);
     const QImage cleared = Form3->grab().toImage();
     EXPECT_EQ(cleared.pixelColor(eight.left() - 1, eight.center().y()), QColor(0, 128, 0));
+
+    // The focus ring is the keyboard's: the mouse hides it, a key shows it again.
+    const QPoint focusLeft(nine.left() - 5, nine.top() - 4);
+    ASSERT_EQ(cleared.pixelColor(focusLeft), QColor(Qt::white));
+    click(Form3->imgPic[20]);
+    ASSERT_EQ(Form3->focusedBall(), 9);
+    EXPECT_EQ(Form3->grab().toImage().pixelColor(focusLeft), QColor(0, 128, 0));
+    press(Qt::Key_Up);
+    EXPECT_EQ(Form3->grab().toImage().pixelColor(focusLeft - QPoint(0, 48)), QColor(Qt::white));
 }
