@@ -71,10 +71,13 @@ void BallImage::mousePressEvent(QMouseEvent *event)
         return;
     }
     // Once a drag has started the release no longer comes to this image, so
-    // watch for it wherever it goes.
-    clickPending_ = true;
-    pressGlobalPos_ = event->globalPosition();
-    qApp->installEventFilter(this);
+    // watch for it wherever it goes. The second press of a double-click
+    // makes no second click.
+    if (event->type() == QEvent::MouseButtonPress) {
+        clickPending_ = true;
+        pressGlobalPos_ = event->globalPosition();
+        qApp->installEventFilter(this);
+    }
     if (automaticDrag())
         guarded([&] { startDrag(event); });
 }

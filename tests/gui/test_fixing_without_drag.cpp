@@ -266,6 +266,10 @@ TEST_F(FixingWithoutDragTest, ChoosingAndLettingGo)
     EXPECT_FALSE(Form3->imgPic[7]->isSelected());
     EXPECT_TRUE(Form3->imgPic[9]->isSelected());
 
+    // A double-click chooses as a click does; its second press is no second click.
+    QTest::mouseDClick(Form3->windowHandle(), Qt::LeftButton, {}, Form3->imgPic[5]->geometry().center());
+    EXPECT_EQ(Form3->selectedBall(), 5);
+
     struct Case {
         const char *what;
         std::function<void()> letGo;
