@@ -66,7 +66,7 @@ void BallImage::paintEvent(QPaintEvent *)
 
 void BallImage::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton) {
+    if (!automaticDrag() || event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
     }
@@ -78,8 +78,7 @@ void BallImage::mousePressEvent(QMouseEvent *event)
         pressGlobalPos_ = event->globalPosition();
         qApp->installEventFilter(this);
     }
-    if (automaticDrag())
-        guarded([&] { startDrag(event); });
+    guarded([&] { startDrag(event); });
 }
 
 void BallImage::startDrag(const QMouseEvent *press)

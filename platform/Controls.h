@@ -15,8 +15,9 @@ namespace platform {
 // A ball image: holds its own copy of a picture and draws it unscaled from
 // its top-left corner; a smaller picture leaves the rest unpainted.
 // It can be a drag source (the drag starts on the press, no threshold) and a
-// drop target whose decisions belong to its window. A press and release that
-// neither moved past the drag distance nor dropped anything is a click.
+// drop target whose decisions belong to its window. On a drag source, a
+// press and release that neither moved past the drag distance nor dropped
+// anything is a click.
 class BallImage : public QWidget {
     Q_OBJECT
 public:
