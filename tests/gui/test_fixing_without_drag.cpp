@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -436,7 +437,7 @@ TEST_F(FixingWithoutDragTest, RingsAndWhatScreenReadersHear)
     EXPECT_NE(QAccessible::queryAccessibleInterface(Form1->Img1)->role(), QAccessible::ListItem);
 
     const QImage shot = Form3->grab().toImage();
-    shot.save(QStringLiteral("palette-rings.png"));
+    shot.save(QDir::temp().filePath(QStringLiteral("zawamori-palette-rings.png"))); // to look at
     const QRect eight = Form3->imgPic[8]->geometry();
     const QRect nine = Form3->imgPic[9]->geometry();
     for (const QPoint p :
