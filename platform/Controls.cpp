@@ -1,8 +1,12 @@
 #include "platform/Controls.h"
 
+#include "platform/BallAccessibility.h"
 #include "platform/ErrorGuard.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -20,6 +24,7 @@ BallImage::BallImage(QWidget *parent, const QString &name) : QWidget(parent)
 {
     setObjectName(name);
     resize(38, 38);
+    installBallAccessibility();
 }
 
 void BallImage::setPicture(const QImage &picture)
@@ -40,6 +45,17 @@ void BallImage::setDropTarget(AcceptHandler accepts, DropHandler dropped)
     setAcceptDrops(true);
 }
 
+void BallImage::setSelected(bool selected)
+{
+    if (selected_ == selected)
+        return;
+    selected_ = selected;
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
 void BallImage::paintEvent(QPaintEvent *)
 {
     if (picture_.isNull())
@@ -54,17 +70,63 @@ void BallImage::mousePressEvent(QMouseEvent *event)
         QWidget::mousePressEvent(event);
         return;
     }
-    guarded([&] {
-        auto *mime = new QMimeData;
-        mime->setData(dragMimeType_, objectName().toUtf8());
-        auto *drag = new QDrag(this);
-        drag->setMimeData(mime);
-        if (!picture_.isNull()) {
-            drag->setPixmap(QPixmap::fromImage(picture_.copy(0, 0, width(), height())));
-            drag->setHotSpot(event->position().toPoint());
-        }
-        drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
-    });
+    // Once a drag has started the release no longer comes to this image, so
+    // watch for it wherever it goes. The second press of a double-click
+    // makes no second click.
+    if (event->type() == QEvent::MouseButtonPress) {
+        clickPending_ = true;
+        pressGlobalPos_ = event->globalPosition();
+        qApp->installEventFilter(this);
+    }
+    guarded([&] { startDrag(event); });
+}
+
+void BallImage::startDrag(const QMouseEvent *press)
+{
+    auto *mime = new QMimeData;
+    mime->setData(dragMimeType_, objectName().toUtf8());
+    auto *drag = new QDrag(this);
+    drag->setMimeData(mime);
+    if (!picture_.isNull()) {
+        drag->setPixmap(QPixmap::fromImage(picture_.copy(0, 0, width(), height())));
+        drag->setHotSpot(press->position().toPoint());
+    }
+    QPointer<BallImage> self(this);
+    const Qt::DropAction done = drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
+    if (!self || !clickPending_)
+        return;
+    if (done != Qt::IgnoreAction) {
+        stopWatchingForRelease(); // something took the drop
+        return;
+    }
+    // A drag loop that ran has eaten the release; the pointer is where it
+    // happened. Without a loop the release is still to come.
+    if (!QGuiApplication::mouseButtons().testFlag(Qt::LeftButton))
+        judgeClick(QCursor::pos());
+}
+
+bool BallImage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (clickPending_ && event->type() == QEvent::MouseButtonRelease) {
+        const auto *release = static_cast<QMouseEvent *>(event);
+        if (release->button() == Qt::LeftButton)
+            judgeClick(release->globalPosition());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void BallImage::stopWatchingForRelease()
+{
+    clickPending_ = false;
+    qApp->removeEventFilter(this);
+}
+
+void BallImage::judgeClick(QPointF globalReleasePos)
+{
+    stopWatchingForRelease();
+    const QPointF moved = globalReleasePos - pressGlobalPos_;
+    if (isEnabled() && moved.manhattanLength() < QApplication::startDragDistance())
+        emit clicked();
 }
 
 void BallImage::contextMenuEvent(QContextMenuEvent *event)

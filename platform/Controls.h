@@ -15,7 +15,9 @@ namespace platform {
 // A ball image: holds its own copy of a picture and draws it unscaled from
 // its top-left corner; a smaller picture leaves the rest unpainted.
 // It can be a drag source (the drag starts on the press, no threshold) and a
-// drop target whose decisions belong to its window.
+// drop target whose decisions belong to its window. On a drag source, a
+// press and release that neither moved past the drag distance nor dropped
+// anything is a click.
 class BallImage : public QWidget {
     Q_OBJECT
 public:
@@ -35,21 +37,34 @@ public:
     using DropHandler = std::function<void(QObject *source)>;
     void setDropTarget(AcceptHandler accepts, DropHandler dropped);
 
+    // Chosen for a later use; assistive technology hears it as "selected".
+    void setSelected(bool selected);
+    bool isSelected() const { return selected_; }
+
 signals:
     // A context menu was asked for over the image, at globalPos.
     void contextPopup(const QPoint &globalPos);
+    void clicked();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
 private:
+    void startDrag(const QMouseEvent *press);
+    void judgeClick(QPointF globalReleasePos);
+    void stopWatchingForRelease();
+
     QImage picture_;
     QString dragMimeType_;
+    bool selected_ = false;
+    bool clickPending_ = false; // pressed; the release decides whether it was a click
+    QPointF pressGlobalPos_;
     AcceptHandler accepts_;
     DropHandler dropped_;
 };

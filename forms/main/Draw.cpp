@@ -71,6 +71,7 @@ void TForm1::Button1Click(QObject *)
     DrawCount = CombinationCount >= 51 ? 50 : CombinationCount;
     Edit1->setText(QString::number(DrawCount));
     Form3->setEnabled(false);
+    Form3->clearSelection();
     Button1->setEnabled(false);
     Button6->setEnabled(false);
     Button6->setText(kDrawingCaption);
@@ -155,6 +156,7 @@ void TForm1::Button2Click(QObject *)
         label->setCaption(kOpenSlotCaption);
     for (platform::Shape *shape : SlotShapes)
         shape->setBrushColor(palette().color(QPalette::Button));
+    Form3->clearSelection();
     Form3->setEnabled(true);
 }
 

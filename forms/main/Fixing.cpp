@@ -89,18 +89,24 @@ void TForm1::ImgDragDrop(QObject *Sender, QObject *Source)
 {
     if (!isPaletteBall(Source))
         return;
-    if (RefusesDrop()) {
-        platform::prompt().beep(platform::BeepKind::Warning);
-        formQumboSpk->Say(formQumboSpk->Panel7);
-        return;
-    }
     // "imgPic07" holds ball 7; "Img3" is slot 3.
     const std::int32_t number = Source->objectName().mid(6, 2).toInt();
     const int slot = Sender->objectName().mid(3, 1).toInt();
-    if (!ToggleSlotFix(number, slot - 1))
-        return;
-    Table.FixedNumbers[slot - 1] = number;
-    showInSlot(slot - 1, number);
+    placeBall(slot - 1, number);
+}
+
+bool TForm1::placeBall(int slotIndex, std::int32_t ballNumber)
+{
+    if (RefusesDrop()) {
+        platform::prompt().beep(platform::BeepKind::Warning);
+        formQumboSpk->Say(formQumboSpk->Panel7);
+        return false;
+    }
+    if (!ToggleSlotFix(ballNumber, slotIndex))
+        return false;
+    Table.FixedNumbers[slotIndex] = ballNumber;
+    showInSlot(slotIndex, ballNumber);
+    return true;
 }
 
 void TForm1::lbFnDblClick(QObject *Sender)

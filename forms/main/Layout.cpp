@@ -236,4 +236,5 @@ void TForm1::connectHandlers()
         });
     }
     connect(Label48, &platform::Label::doubleClicked, this, guard([this] { Label0DblClick(Label48); }));
+    connectSlotKeys();
 }

@@ -75,6 +75,18 @@ public:
     bool ImgDragOver(QObject *Sender, QObject *Source, const QMimeData *mime) const;
     void ImgDragDrop(QObject *Sender, QObject *Source);
     void lbFnDblClick(QObject *Sender);
+    // What a ball dropped on slot `slotIndex` (0..5) does: the random
+    // refusal, then the rules; true when the ball was fixed there.
+    bool placeBall(int slotIndex, std::int32_t ballNumber);
+
+    // --- Fixing without dragging (SlotKeys.cpp)
+    // The ball goes where a drag would have let it drop: an open slot, the
+    // palette not locked by a draw.
+    bool offerBall(int slotIndex, std::int32_t ballNumber);
+    void SlotImageClick(QObject *Sender);
+    // The key of a slot's number releases it, as a double-click on its label.
+    void releaseSlotByKey(int slotIndex);
+    void takeKeyboardFocus();
 
     // --- Picture settings view (PictureView.cpp)
     void btnViewClick(QObject *Sender);
@@ -178,6 +190,7 @@ private:
     void buildSettingsArea(); // Layout.cpp
     void buildPictureSet();   // Lifecycle.cpp
     void connectHandlers();   // Layout.cpp
+    void connectSlotKeys();   // SlotKeys.cpp
     bool shown_ = false;
 
 signals:

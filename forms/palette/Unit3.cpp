@@ -61,6 +61,7 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindow
         ball->setAccessibleName(QString::number(n));
         imgPic[n] = ball;
     }
+    makeBallsChoosable();
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

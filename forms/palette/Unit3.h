@@ -8,13 +8,26 @@
 
 class QFrame;
 
-// The ball palette: the 43 balls the user drags onto the slots.
+// The ball palette: the 43 balls the user drags onto the slots, or chooses
+// by a click or from the keyboard and then places.
 class TForm3 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm3(QWidget *parent = nullptr);
 
     void FormShow(QObject *Sender);
+
+    // --- Choosing a ball without dragging (PaletteSelection.cpp)
+    int selectedBall() const { return selectedBall_; } // 0: none
+    void selectBall(int n);                            // 0 clears
+    void clearSelection() { selectBall(0); }
+    void ballClicked(int n);
+
+    // --- The keyboard (PaletteKeyboard.cpp)
+    // Brings the palette forward with the keyboard focus on the ball that had
+    // it last, or on ball 1.
+    void takeKeyboardFocus();
+    int focusedBall() const;
 
     platform::Bevel *Bevel1 = nullptr;
     std::array<platform::BallImage *, 44> imgPic{}; // by ball number 1..43; [0] unused
@@ -23,9 +36,21 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void makeBallsChoosable();
+    void moveFocus(int key);
+    void showFocusRing(bool shown);
+    void repaintRingsOf(int n);
+
     bool shown_ = false;
+    int selectedBall_ = 0;
+    int lastFocusedBall_ = 1;
+    bool focusRingShown_ = false; // while the keyboard is in use, not the mouse
 };
 
 extern TForm3 *Form3;

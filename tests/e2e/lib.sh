@@ -368,3 +368,34 @@ ms_between()
 {
     awk -v a="$1" -v b="$2" 'BEGIN { printf "%d\n", (b - a) * 1000 }'
 }
+
+# The main window's slots, for tests that look at them; X and Y are the main
+# window's client corner (window_geometry).
+SLOT_LEFTS=(26 82 138 193 249 305)
+SLOT_TOP=57
+
+# slot_ball SHOT SLOT: the number shown in slot 1..6. Needs load_ball_tiles.
+slot_ball()
+{
+    ball_at "$1" $((X + SLOT_LEFTS[$2 - 1])) $((Y + SLOT_TOP))
+}
+
+# slot_frame SHOT SLOT: "navy" when the 2-pixel square around the slot's ball
+# is navy at the middle of each side, "none" when none of it is.
+slot_frame()
+{
+    local left=$((X + SLOT_LEFTS[$2 - 1] - 2)) top=$((Y + SLOT_TOP - 2)) c navy=0 points
+    points=("$((left + 21)) $top" "$((left + 21)) $((top + 41))" "$left $((top + 21))" "$((left + 41)) $((top + 21))")
+    for c in "${points[@]}"; do
+        # shellcheck disable=SC2086
+        [ "$(pixel $c "$1")" = 0,0,128 ] && navy=$((navy + 1))
+    done
+    case $navy in 4) echo navy ;; 0) echo none ;; *) echo mixed ;; esac
+}
+
+# palette_ball_corner N: screen X Y of ball N's top-left corner in the palette.
+palette_ball_corner()
+{
+    local n=$1 row=$((($1 - 1) % 10))
+    echo "$((740 + 8 + 48 * ((n - 1) / 10))) $((203 + (row < 5 ? 8 : 20) + 48 * row))"
+}

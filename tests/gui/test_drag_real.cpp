@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -108,4 +109,36 @@ TEST_F(RealDragTest, PaletteIsLockedDuringADraw)
     // Afterwards the same drag works.
     EXPECT_TRUE(dragAndDrop(Form3->imgPic[9], Form1->Img3));
     EXPECT_EQ(Form1->Table.FixedNumbers[2], 9);
+}
+
+// A press and release on the spot is a click, though the drag loop that the
+// press starts swallows the release: it chooses the ball. A drag that drops
+// is no click and leaves the choice alone.
+TEST_F(RealDragTest, PressAndReleaseOnTheSpotChoosesTheBall)
+{
+    QWindow *palette = Form3->windowHandle();
+    const QPoint at = Form3->imgPic[7]->geometry().center();
+    bool releasedInsideTheLoop = false;
+    QTimer::singleShot(20, Form3, [&] {
+        QTest::mouseRelease(palette, Qt::LeftButton, {}, at);
+        releasedInsideTheLoop = true;
+    });
+    QTest::mousePress(palette, Qt::LeftButton, {}, at);
+    QTest::qWait(40);
+    ASSERT_TRUE(releasedInsideTheLoop);
+    EXPECT_EQ(Form3->selectedBall(), 7);
+
+    ASSERT_TRUE(dragAndDrop(Form3->imgPic[9], Form1->Img3));
+    EXPECT_EQ(Form1->Table.FixedNumbers[2], 9);
+    EXPECT_EQ(Form3->selectedBall(), 7);
+
+    // The slot image starts a drag loop of its own; a click on it places.
+    Form1->Random.seed(seedWhereNextDropPasses());
+    QTimer::singleShot(20, Form1, [&] {
+        QTest::mouseRelease(Form1->windowHandle(), Qt::LeftButton, {}, Form1->Img2->geometry().center());
+    });
+    QTest::mousePress(Form1->windowHandle(), Qt::LeftButton, {}, Form1->Img2->geometry().center());
+    QTest::qWait(40);
+    EXPECT_EQ(Form1->Table.FixedNumbers[1], 7);
+    EXPECT_EQ(Form3->selectedBall(), 0);
 }

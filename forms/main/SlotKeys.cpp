@@ -1,0 +1,54 @@
+// Fixing and releasing without dragging: a click on a slot places the ball
+// chosen in the palette, the keys 1 to 6 release their slot, F6 goes over to
+// the palette. Each ends in what a drop or a double-click on the label does.
+#include "forms/main/Unit1.h"
+
+#include "forms/palette/Unit3.h"
+#include "platform/ErrorGuard.h"
+
+#include <QShortcut>
+
+using platform::guard;
+
+void TForm1::connectSlotKeys()
+{
+    for (int i = 0; i < 6; ++i) {
+        platform::BallImage *image = SlotImages[i];
+        connect(image, &platform::BallImage::clicked, this, guard([this, image] { SlotImageClick(image); }));
+        auto *releaseKey = new QShortcut(QKeySequence(Qt::Key_1 + i), this);
+        connect(releaseKey, &QShortcut::activated, this, guard([this, i] { releaseSlotByKey(i); }));
+    }
+    auto *toPalette = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    connect(toPalette, &QShortcut::activated, this, guard([this] { Form3->takeKeyboardFocus(); }));
+}
+
+bool TForm1::offerBall(int slotIndex, std::int32_t ballNumber)
+{
+    // A draw locks the palette; a fixed slot refuses a dragged ball.
+    if (!Form3->isEnabled() || SlotLabels[slotIndex]->caption() != kOpenSlotCaption)
+        return false;
+    return placeBall(slotIndex, ballNumber);
+}
+
+void TForm1::SlotImageClick(QObject *Sender)
+{
+    const auto found = std::find(SlotImages.begin(), SlotImages.end(), Sender);
+    const int ball = Form3->selectedBall();
+    if (found == SlotImages.end() || ball == 0)
+        return;
+    if (offerBall(static_cast<int>(found - SlotImages.begin()), ball))
+        Form3->clearSelection(); // it has found its place
+}
+
+void TForm1::releaseSlotByKey(int slotIndex)
+{
+    platform::Label *label = SlotLabels[slotIndex];
+    if (label->isEnabled()) // locked while a draw runs
+        lbFnDblClick(label);
+}
+
+void TForm1::takeKeyboardFocus()
+{
+    raise();
+    activateWindow();
+}

@@ -1,0 +1,95 @@
+// Choosing a ball by a click, for placing it by a click on a slot: one ball
+// at a time, ringed in the colour of a fixed slot.
+#include "forms/palette/Unit3.h"
+
+#include "platform/ErrorGuard.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+const QColor kSelectionColor(0, 0, 128); // the fixed slots' navy
+const QColor kFocusColor(Qt::white);
+
+// Rings sit in the gap around a ball, outside its picture: the selection
+// just around it, the focus further out, so both show at once.
+constexpr int kSelectionWidth = 3;
+
+QRect selectionRing(const QRect &ball)
+{
+    return ball.adjusted(-kSelectionWidth, -kSelectionWidth, kSelectionWidth, kSelectionWidth);
+}
+QRect focusRing(const QRect &ball)
+{
+    return ball.adjusted(-5, -5, 5, 5);
+}
+
+} // namespace
+
+void TForm3::makeBallsChoosable()
+{
+    for (int n = 1; n <= 43; ++n) {
+        platform::BallImage *ball = imgPic[n];
+        ball->setFocusPolicy(Qt::TabFocus);
+        ball->installEventFilter(this);
+        connect(ball, &platform::BallImage::clicked, this, platform::guard([this, n] { ballClicked(n); }));
+    }
+    setAccessibleName(QStringLiteral("ボール"));
+    setAccessibleDescription(QStringLiteral("F6 で本体の画面と行き来します。矢印キーでボールを移り、"
+                                            "1～6 のキーでそのスロットに固定、スペースか Enter で選んで"
+                                            "スロットをクリックしても固定できます。"));
+}
+
+void TForm3::selectBall(int n)
+{
+    if (n == selectedBall_)
+        return;
+    const int previous = selectedBall_;
+    selectedBall_ = n;
+    if (previous > 0) {
+        imgPic[previous]->setSelected(false);
+        repaintRingsOf(previous);
+    }
+    if (n > 0) {
+        imgPic[n]->setSelected(true);
+        repaintRingsOf(n);
+    }
+}
+
+void TForm3::ballClicked(int n)
+{
+    selectBall(n == selectedBall_ ? 0 : n);
+}
+
+void TForm3::repaintRingsOf(int n)
+{
+    update(focusRing(imgPic[n]->geometry()));
+}
+
+void TForm3::mousePressEvent(QMouseEvent *event)
+{
+    showFocusRing(false);
+    if (event->button() == Qt::LeftButton)
+        platform::guarded([this] { clearSelection(); });
+    QWidget::mousePressEvent(event);
+}
+
+void TForm3::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (selectedBall_ > 0) {
+        const QRect ring = selectionRing(imgPic[selectedBall_]->geometry());
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kSelectionColor);
+        QRegion frame(ring);
+        painter.setClipRegion(frame.subtracted(imgPic[selectedBall_]->geometry()));
+        painter.drawRect(ring);
+        painter.setClipping(false);
+    }
+    if (const int focused = focusedBall(); focusRingShown_ && focused > 0 && imgPic[focused]->hasFocus()) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(kFocusColor, 2, Qt::DashLine));
+        painter.drawRect(QRectF(focusRing(imgPic[focused]->geometry())).adjusted(1, 1, -1, -1));
+    }
+}
