@@ -49,7 +49,7 @@ bool TForm1::ToggleSlotFix(std::int32_t number, int slotIndex)
         Table.FixedFlags[slotIndex] = 0;
         SlotLabels[slotIndex]->setCaption(kOpenSlotCaption);
         showInSlot(slotIndex, 0);
-        SlotShapes[slotIndex]->setBrushColor(palette().color(QPalette::Button));
+        SlotShapes[slotIndex]->setBrushColor(palette().color(backgroundRole()));
         return true;
     }
 
@@ -88,6 +88,11 @@ bool TForm1::ImgDragOver(QObject *Sender, QObject *Source, const QMimeData *mime
 void TForm1::ImgDragDrop(QObject *Sender, QObject *Source)
 {
     if (!isPaletteBall(Source))
+        return;
+    // The drag loop has ended since the slot took the ball, and a draw or a
+    // reset may have run in it: judge the drop as things stand now.
+    const int slotIndex = indexOf(SlotImages, Sender);
+    if (slotIndex < 0 || !Form3->isEnabled() || SlotLabels[slotIndex]->caption() != kOpenSlotCaption)
         return;
     if (RefusesDrop()) {
         platform::prompt().beep(platform::BeepKind::Warning);

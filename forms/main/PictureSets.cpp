@@ -17,7 +17,10 @@ void loadPictureSet(TForm1 &form, const std::function<QString(int)> &fileName)
 {
     const QString folder = form.AppDir + QStringLiteral("picture") + QDir::separator();
     for (int i = 0; i < kPictureCount; ++i)
-        (*form.Pictures)[i] = platform::readBmpFile(folder + fileName(i));
+        // Opaque, as a single replacement is: an alpha channel in the file
+        // would let the slot's square show through.
+        (*form.Pictures)[i] =
+            platform::readBmpFile(folder + fileName(i)).convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace

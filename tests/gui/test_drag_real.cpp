@@ -109,3 +109,33 @@ TEST_F(RealDragTest, PaletteIsLockedDuringADraw)
     EXPECT_TRUE(dragAndDrop(Form3->imgPic[9], Form1->Img3));
     EXPECT_EQ(Form1->Table.FixedNumbers[2], 9);
 }
+
+// A press held on a slot image during a draw starts no drag loop, so the
+// draw runs on at its pace while the button is down.
+TEST_F(RealDragTest, PressOnASlotImageDoesNotHoldTheDraw)
+{
+    int shown = 0, shownAtPress = 0, shownWhileHeld = -1;
+    bool held = false, pressReturnedWhileHeld = false;
+    QTimer release;
+    release.setSingleShot(true);
+    QObject::connect(&release, &QTimer::timeout, Form1, [&] {
+        shownWhileHeld = shown - shownAtPress;
+        QTest::mouseRelease(Form1->Img1, Qt::LeftButton, {}, Form1->Img1->rect().center());
+        held = false;
+    });
+    QObject::connect(Form1, &TForm1::combinationShown, Form1, [&](int d) {
+        ++shown;
+        if (d != 2)
+            return;
+        held = true;
+        shownAtPress = shown;
+        release.start(platform::scaledMs(66) * 10);
+        // A drag loop would return only after the release.
+        QTest::mousePress(Form1->Img1, Qt::LeftButton, {}, Form1->Img1->rect().center());
+        pressReturnedWhileHeld = held;
+    });
+    Form1->Button1Click(Form1->Button6);
+    EXPECT_TRUE(pressReturnedWhileHeld);
+    EXPECT_GT(shownWhileHeld, 0);
+    EXPECT_EQ(shown, 50);
+}
