@@ -38,38 +38,36 @@ lasted=$(ms_between "$shown" "$hidden")
 [ "$lasted" -ge 1700 ] || fail "the remark lasted $lasted ms with Esc and Alt+F4 pressed, not its 2 s"
 is_running "$APP_PID" || fail "the program ended"
 
-# --- the mouse button held down on slot 1 during the flicker: the slots go on changing
-sleep 0.3
+# --- during the flicker: the mouse button held down on slot 1, then Return on
+# the focused "やりなおし". Pictures are read only afterwards: reading them
+# takes longer than the flicker lasts.
+sleep 0.2
 xdotool mousemove --sync $((X + SLOT_LEFTS[0] + 19)) $((Y + 57 + 19)) mousedown 1
-sleep 0.3
+sleep 0.2
 screenshot "$E2E_TMP/held1.png"
-sleep 0.5
+sleep 0.3
 screenshot "$E2E_TMP/held2.png"
 xdotool mouseup 1
+xdotool key Return
+sleep 0.3
+screenshot "$E2E_TMP/return.png"
+sleep 4
+[ "$(window_showings "$MASCOT" | wc -l)" -eq 2 ] || fail "Return did not stop the first draw: its closing remark came"
 held1=$(slots "$E2E_TMP/held1.png")
 held2=$(slots "$E2E_TMP/held2.png")
 [ "$held1" != "$held2" ] || fail "the slots stood still while the button was held on a slot image: $held1"
-
-# --- Return on the focused "やりなおし" during the flicker stops it, with no closing remark
-xdotool key Return
-sleep 0.5
-screenshot "$E2E_TMP/return.png"
 [ "$(slots "$E2E_TMP/return.png")" = "0 0 0 0 0 0" ] || fail "Return did not reset: $(slots "$E2E_TMP/return.png")"
 
 # --- keypad Enter likewise, in the next draw
 xdotool mousemove --sync $((X + 114)) $((Y + 132)) click 1
 wait_for_showings "$MASCOT" 3 10 || fail "no opening remark for the second draw"
-sleep 0.8
-screenshot "$E2E_TMP/flicker.png"
-[ "$(slots "$E2E_TMP/flicker.png")" != "0 0 0 0 0 0" ] || fail "the second draw shows nothing"
-xdotool key KP_Enter
 sleep 0.5
+xdotool key KP_Enter
+sleep 0.3
 screenshot "$E2E_TMP/enter.png"
-[ "$(slots "$E2E_TMP/enter.png")" = "0 0 0 0 0 0" ] || fail "keypad Enter did not reset: $(slots "$E2E_TMP/enter.png")"
 sleep 4
-[ "$(window_showings "$MASCOT" | wc -l)" -eq 3 ] || fail "a closing remark followed a reset by the keyboard"
-screenshot "$E2E_TMP/after.png"
-[ "$(slots "$E2E_TMP/after.png")" = "0 0 0 0 0 0" ] || fail "the drawing went on after the reset"
+[ "$(window_showings "$MASCOT" | wc -l)" -eq 3 ] || fail "keypad Enter did not stop the second draw: its closing remark came"
+[ "$(slots "$E2E_TMP/enter.png")" = "0 0 0 0 0 0" ] || fail "keypad Enter did not reset: $(slots "$E2E_TMP/enter.png")"
 
 close_window "$main"
 wait_for_exit "$APP_PID" 15
