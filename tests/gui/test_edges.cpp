@@ -7,9 +7,9 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QPushButton>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QWindow>

@@ -1,12 +1,13 @@
 // How the windows look whatever the theme and the state: the palette while a
 // draw locks it, open slots against the window, pictures from a set.
 #include "FormsFixture.h"
+#include "Grabs.h"
 #include "PictureTesting.h"
 
 #include <QApplication>
-#include <QPushButton>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -83,6 +84,8 @@ TEST_F(LooksTest, PaletteLooksTheSameWhileADrawLocksIt)
     Form1->Button1Click(Form1->Button6);
     EXPECT_FALSE(enabledWhileDrawing);
     ASSERT_FALSE(locked.isNull());
+    keepGrab(atRest, QStringLiteral("Form3-at-rest.png"));
+    keepGrab(locked, QStringLiteral("Form3-drawing.png"));
     EXPECT_TRUE(samePixels(locked, atRest));
 }
 
@@ -103,6 +106,7 @@ TEST_F(LooksTest, OpenSlotsTakeTheWindowsColour)
     ASSERT_FALSE(Form1->Table.isFixed(1));
 
     const QImage shot = Form1->grab().toImage();
+    keepGrab(shot, QStringLiteral("Form1-theme.png"));
     const QColor window = shot.pixelColor(200, 4);
     EXPECT_EQ(window, QColor(239, 239, 239));
     for (platform::BallImage *image : Form1->SlotImages) {
@@ -138,6 +142,7 @@ TEST_F(LooksTest, SetPicturesAreOpaque)
     Form1->Shape1->setBrushColor(Form1->FixedColor);
     Form1->showInSlot(0, 5);
     const QImage shot = Form1->grab().toImage();
+    keepGrab(shot, QStringLiteral("Form1-set-picture.png"));
     const QPoint ball = Form1->Img1->pos();
     for (QPoint at : {QPoint(0, 0), QPoint(19, 19), QPoint(37, 37)})
         EXPECT_EQ(shot.pixelColor(ball + at), QColor(255, 0, 0)) << at.x() << "," << at.y();

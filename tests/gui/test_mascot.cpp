@@ -1,17 +1,16 @@
 // The mascot windows: they end only by their own timer, and every message
 // stays inside its balloon.
 #include "FormsFixture.h"
+#include "Grabs.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
-#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -23,14 +22,6 @@ const QColor kBalloon(246, 205, 139);
 bool isInk(QRgb pixel)
 {
     return qGray(pixel) < qGray(kBalloon.rgb()) - 40;
-}
-
-// Grabs go to $ZAWAMORI_GRAB_DIR when it is set, to be looked at.
-void keepGrab(const QImage &image, const QString &name)
-{
-    const char *dir = std::getenv("ZAWAMORI_GRAB_DIR");
-    if (dir && *dir)
-        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(name));
 }
 
 class MascotTest : public FormsFixture {
