@@ -16,9 +16,9 @@ namespace {
 void loadPictureSet(TForm1 &form, const std::function<QString(int)> &fileName)
 {
     const QString folder = form.AppDir + QStringLiteral("picture") + QDir::separator();
+    // Opaque, as a single replacement is: an alpha channel in a file would
+    // let the slot's square show through.
     for (int i = 0; i < kPictureCount; ++i)
-        // Opaque, as a single replacement is: an alpha channel in the file
-        // would let the slot's square show through.
         (*form.Pictures)[i] =
             platform::readBmpFile(folder + fileName(i)).convertToFormat(QImage::Format_RGB32);
 }

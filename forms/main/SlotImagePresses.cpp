@@ -7,7 +7,7 @@
 
 // A slot image starts a drag when pressed, and a drag runs its own loop until
 // the button is released: during a draw that would hold the draw still. No
-// drop is taken then anyway, so the press is dropped instead.
+// slot takes a drop then anyway, so the press is ignored.
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     const bool press =
