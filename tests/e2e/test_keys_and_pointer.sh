@@ -41,11 +41,10 @@ is_running "$APP_PID" || fail "the program ended"
 # --- during the flicker: the mouse button held down on slot 1, then Return on
 # the focused "やりなおし". Pictures are read only afterwards: reading them
 # takes longer than the flicker lasts.
-sleep 0.2
 xdotool mousemove --sync $((X + SLOT_LEFTS[0] + 19)) $((Y + 57 + 19)) mousedown 1
-sleep 0.2
+sleep 0.1
 screenshot "$E2E_TMP/held1.png"
-sleep 0.3
+sleep 0.2
 screenshot "$E2E_TMP/held2.png"
 xdotool mouseup 1
 xdotool key Return

@@ -116,26 +116,33 @@ TEST_F(RealDragTest, PressOnASlotImageDoesNotHoldTheDraw)
 {
     int shown = 0, shownAtPress = 0, shownWhileHeld = -1;
     bool held = false, pressReturnedWhileHeld = false;
-    QTimer release;
-    release.setSingleShot(true);
-    QObject::connect(&release, &QTimer::timeout, Form1, [&] {
+    auto release = [&] {
+        if (!held)
+            return;
+        held = false;
         shownWhileHeld = shown - shownAtPress;
         QTest::mouseRelease(Form1->Img1, Qt::LeftButton, {}, Form1->Img1->rect().center());
-        held = false;
-    });
+    };
+    // Should the press start a drag loop after all, nothing is shown in it:
+    // this lets go after a while.
+    QTimer letGo;
+    letGo.setSingleShot(true);
+    QObject::connect(&letGo, &QTimer::timeout, Form1, release);
     QObject::connect(Form1, &TForm1::combinationShown, Form1, [&](int d) {
         ++shown;
+        if (held && shown - shownAtPress >= 3)
+            release();
         if (d != 2)
             return;
         held = true;
         shownAtPress = shown;
-        release.start(platform::scaledMs(66) * 10);
+        letGo.start(1000);
         // A drag loop would return only after the release.
         QTest::mousePress(Form1->Img1, Qt::LeftButton, {}, Form1->Img1->rect().center());
         pressReturnedWhileHeld = held;
     });
     Form1->Button1Click(Form1->Button6);
     EXPECT_TRUE(pressReturnedWhileHeld);
-    EXPECT_GT(shownWhileHeld, 0);
+    EXPECT_EQ(shownWhileHeld, 3);
     EXPECT_EQ(shown, 50);
 }

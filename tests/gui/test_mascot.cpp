@@ -71,7 +71,6 @@ TEST_F(MascotTest, EscAndCloseRequestsDoNotEndTheWindowEarly)
             bool upAfterRequest = false;
             QTimer::singleShot(designed / 10, w.window, [&] {
                 request.send(w.window);
-                QCoreApplication::processEvents();
                 upAfterRequest = w.window->isVisible();
             });
             QElapsedTimer clock;
