@@ -7,18 +7,24 @@
 #include <QMessageBox>
 
 namespace platform {
-namespace {
 
-// "Name|*.a|Name2|*.*" into Qt's "Name (*.a);;Name2 (*.*)".
-QStringList qtFilters(const QString &filter)
+QStringList qtNameFilters(const QString &filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList result;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        result << QStringLiteral("%1 (%2)").arg(
-            parts[i], QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+#ifndef Q_OS_WIN
+        for (QString &pattern : patterns)
+            if (pattern == QLatin1String("*.*"))
+                pattern = QStringLiteral("*");
+#endif
+        result << QStringLiteral("%1 (%2)").arg(parts[i], patterns.join(QLatin1Char(' ')));
+    }
     return result;
 }
+
+namespace {
 
 class QtPrompt final : public Prompt {
 public:
@@ -50,7 +56,7 @@ public:
         QFileDialog dialog(QApplication::activeWindow(), choice.title, choice.initialDir);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setWindowModality(Qt::ApplicationModal);
-        const QStringList filters = qtFilters(choice.filter);
+        const QStringList filters = qtNameFilters(choice.filter);
         dialog.setNameFilters(filters);
         if (!choice.selectedFilter.isEmpty())
             dialog.selectNameFilter(choice.selectedFilter);

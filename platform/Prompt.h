@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -31,6 +32,11 @@ public:
     // The open-file dialog. True when a file was chosen (then in choice.fileName).
     virtual bool chooseFile(FileChoice &choice) = 0;
 };
+
+// A "Name|pattern|Name|pattern" filter as the file dialog's name filters,
+// "Name (pattern)". Outside Windows "*.*" would skip names without a dot, so
+// there the entry for every file matches every file.
+QStringList qtNameFilters(const QString &filter);
 
 // The prompt in use; the real Qt one unless a test installed another.
 Prompt &prompt();

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <cstdlib>
 #include <limits>
@@ -67,6 +68,8 @@ void TForm1::SetSlotLabelsEnabled(bool enabled)
 
 void TForm1::Button1Click(QObject *)
 {
+    Drawing = true;
+    const auto drawn = qScopeGuard([this] { Drawing = false; });
     CombinationCount = CountCombinations();
     DrawCount = CombinationCount >= 51 ? 50 : CombinationCount;
     Edit1->setText(QString::number(DrawCount));
@@ -155,7 +158,7 @@ void TForm1::Button2Click(QObject *)
     for (platform::Label *label : SlotLabels)
         label->setCaption(kOpenSlotCaption);
     for (platform::Shape *shape : SlotShapes)
-        shape->setBrushColor(palette().color(QPalette::Button));
+        shape->setBrushColor(palette().color(backgroundRole()));
     Form3->clearSelection();
     Form3->setEnabled(true);
 }

@@ -49,7 +49,7 @@ bool TForm1::ToggleSlotFix(std::int32_t number, int slotIndex)
         Table.FixedFlags[slotIndex] = 0;
         SlotLabels[slotIndex]->setCaption(kOpenSlotCaption);
         showInSlot(slotIndex, 0);
-        SlotShapes[slotIndex]->setBrushColor(palette().color(QPalette::Button));
+        SlotShapes[slotIndex]->setBrushColor(palette().color(backgroundRole()));
         return true;
     }
 
@@ -92,7 +92,9 @@ void TForm1::ImgDragDrop(QObject *Sender, QObject *Source)
     // "imgPic07" holds ball 7; "Img3" is slot 3.
     const std::int32_t number = Source->objectName().mid(6, 2).toInt();
     const int slot = Sender->objectName().mid(3, 1).toInt();
-    placeBall(slot - 1, number);
+    // The drag loop has ended since the slot took the ball, and a draw or a
+    // reset may have run in it: judge the drop as things stand now.
+    offerBall(slot - 1, number);
 }
 
 bool TForm1::placeBall(int slotIndex, std::int32_t ballNumber)

@@ -4,6 +4,7 @@
 #include "platform/AppInfo.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Fonts.h"
+#include "platform/PushButton.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,7 +28,7 @@ constexpr int kSlotLabelTop = 98;
 
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, QRect geometry)
 {
-    auto *button = new QPushButton(caption, parent);
+    auto *button = new platform::PushButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(geometry);
     return button;

@@ -54,8 +54,10 @@ const QImage &TForm1::picture(int index) const
 
 void TForm1::FormCreate(QObject *)
 {
-    for (platform::BallImage *image : SlotImages)
+    for (platform::BallImage *image : SlotImages) {
         image->setAutomaticDrag(QStringLiteral("application/x-zawamori-slot"));
+        image->installEventFilter(this);
+    }
     Label1->setCaption(QStringLiteral("　回数"));
     const std::array<QWidget *, 6> hidden{Edit1, btnView, ComboBox1, CheckBox1, CheckBox2, StatusBar1};
     for (QWidget *control : hidden)

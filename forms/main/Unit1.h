@@ -115,6 +115,7 @@ public:
     bool FirstActivation = false;
     bool Closing = false;  // FormClose has run: long operations stop
     bool ViewOpen = false; // the picture settings view is open
+    bool Drawing = false;  // Button1Click runs
 
     std::unique_ptr<std::array<QImage, kPictureCount>> Pictures;
     std::unique_ptr<QImage> BlankPicture;
@@ -184,6 +185,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override; // SlotImagePresses.cpp
 
 private:
     void buildLayout();       // Layout.cpp

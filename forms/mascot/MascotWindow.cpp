@@ -2,6 +2,7 @@
 
 #include "platform/ErrorGuard.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QTimer>
@@ -34,4 +35,9 @@ void MascotWindow::showEvent(QShowEvent *event)
     }
     platform::guarded([this] { FormShow(this); });
     QDialog::showEvent(event);
+}
+
+void MascotWindow::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
 }

@@ -6,7 +6,7 @@ class QLabel;
 class QTimer;
 
 // A borderless picture of the mascot, shown modally; it places itself when
-// shown and closes itself when its timer ticks.
+// shown and closes itself when its timer ticks, and only then.
 class MascotWindow : public QDialog {
     Q_OBJECT
 public:
@@ -20,8 +20,13 @@ public:
     QLabel *Image1 = nullptr;
     QTimer *Timer1 = nullptr;
 
+    // Esc would reject the window, and a close request from the window
+    // manager close it; neither ends it early, only its timer does.
+    void reject() override {}
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     QString picturePath_; // until the first showing

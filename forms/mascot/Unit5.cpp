@@ -12,6 +12,9 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include <algorithm>
+#include <vector>
+
 TformQumboSpk *formQumboSpk = nullptr;
 
 namespace {
@@ -50,14 +53,17 @@ protected:
             return;
         }
         // The vertical form of a full stop sits in the upper right of its
-        // cell: move the glyph's ink there.
+        // cell: move the glyph's ink there. Some cells reach past their
+        // panel's right edge, so the ink keeps to the part that shows.
         const QRect ink = metrics.tightBoundingRect(text_);
-        const int x = width() - 2 - ink.width() - ink.left();
-        const int y = 2 - ink.top();
-        painter.drawText(x, y, text_);
+        const int shownWidth = std::min(width(), parentWidget()->width() - x());
+        const int left = shownWidth - kInkMargin - ink.width() - ink.left();
+        const int top = kInkMargin - ink.top();
+        painter.drawText(left, top, text_);
     }
 
 private:
+    static constexpr int kInkMargin = 2;
     QString text_;
     bool vertical_;
 };

@@ -5,6 +5,7 @@
 #include "platform/ErrorGuard.h"
 #include "platform/Fonts.h"
 #include "platform/Prompt.h"
+#include "platform/PushButton.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -60,10 +61,10 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
 
     Label2 = panelLabel(this, QStringLiteral("Label2"), QStringLiteral("に固定"), {13, 56}, grey);
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1 = new platform::PushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(4, 72, 27, 25);
-    Button2 = new QPushButton(QStringLiteral("止メ"), this);
+    Button2 = new platform::PushButton(QStringLiteral("止メ"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(36, 72, 27, 25);
     QPalette maroon = Button2->palette();

@@ -5,6 +5,7 @@
 #include "platform/ErrorGuard.h"
 #include "platform/Fonts.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 
 TForm3 *Form3 = nullptr;
@@ -46,6 +47,12 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindow
     move(740, 203);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, kPaletteGreen);
+    // A draw disables the palette to block its input; it must not grey.
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        if (r != QPalette::NoRole)
+            colours.setBrush(QPalette::Disabled, r, colours.brush(QPalette::Active, r));
+    }
     setPalette(colours);
     setAutoFillBackground(true);
 
@@ -86,6 +93,13 @@ void TForm3::showEvent(QShowEvent *event)
         return; // the palette keeps the balls it received first
     shown_ = true;
     platform::guarded([this] { FormShow(this); });
+}
+
+// The palette has no frame to close it by and nothing could bring it back:
+// it lives as long as the main window.
+void TForm3::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
 }
 
 void TForm3::FormShow(QObject *)

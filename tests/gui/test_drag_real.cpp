@@ -142,3 +142,40 @@ TEST_F(RealDragTest, PressAndReleaseOnTheSpotChoosesTheBall)
     EXPECT_EQ(Form1->Table.FixedNumbers[1], 7);
     EXPECT_EQ(Form3->selectedBall(), 0);
 }
+
+// A press held on a slot image during a draw starts no drag loop, so the
+// draw runs on at its pace while the button is down.
+TEST_F(RealDragTest, PressOnASlotImageDoesNotHoldTheDraw)
+{
+    int shown = 0, shownAtPress = 0, shownWhileHeld = -1;
+    bool held = false, pressReturnedWhileHeld = false;
+    auto release = [&] {
+        if (!held)
+            return;
+        held = false;
+        shownWhileHeld = shown - shownAtPress;
+        QTest::mouseRelease(Form1->Img1, Qt::LeftButton, {}, Form1->Img1->rect().center());
+    };
+    // Should the press start a drag loop after all, nothing is shown in it:
+    // this lets go after a while.
+    QTimer letGo;
+    letGo.setSingleShot(true);
+    QObject::connect(&letGo, &QTimer::timeout, Form1, release);
+    QObject::connect(Form1, &TForm1::combinationShown, Form1, [&](int d) {
+        ++shown;
+        if (held && shown - shownAtPress >= 3)
+            release();
+        if (d != 2)
+            return;
+        held = true;
+        shownAtPress = shown;
+        letGo.start(1000);
+        // A drag loop would return only after the release.
+        QTest::mousePress(Form1->Img1, Qt::LeftButton, {}, Form1->Img1->rect().center());
+        pressReturnedWhileHeld = held;
+    });
+    Form1->Button1Click(Form1->Button6);
+    EXPECT_TRUE(pressReturnedWhileHeld);
+    EXPECT_EQ(shownWhileHeld, 3);
+    EXPECT_EQ(shown, 50);
+}

@@ -1,0 +1,122 @@
+// Edges a desktop user meets: a drop that lands after the state changed, a
+// close request on the palette, the open-file dialog's entry for all files.
+#include "FormsFixture.h"
+#include "SpeechRecorder.h"
+
+#include "engine/Random.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A seed whose first value lets a drop through.
+unsigned seedWhereNextDropPasses()
+{
+    for (unsigned seed = 1;; ++seed) {
+        engine::RandomSource probe;
+        probe.seed(seed);
+        if (probe.next() % 50 != 0)
+            return seed;
+    }
+}
+
+class EdgesTest : public FormsFixture {
+protected:
+    void SetUp() override
+    {
+        FormsFixture::SetUp();
+        Form1->FirstActivation = false;
+        showMain();
+    }
+};
+
+} // namespace
+
+// The drop is handled once the drag loop has ended. If a draw locked the
+// palette or the slot got fixed meanwhile, the drop does nothing and takes no
+// random value; it neither fixes a slot mid-draw nor releases a fixed one.
+TEST_F(EdgesTest, DropIsJudgedAsThingsStandWhenItLands)
+{
+    struct Case {
+        const char *name;
+        std::function<void()> meanwhile;
+        std::function<void()> after;
+    };
+    const std::vector<Case> cases{
+        {"a draw locked the palette", [] { Form3->setEnabled(false); }, [] { Form3->setEnabled(true); }},
+        {"the slot was fixed",
+         [] {
+             Form1->Random.seed(seedWhereNextDropPasses());
+             Form1->ImgDragDrop(Form1->Img3, Form3->imgPic[9]);
+             ASSERT_TRUE(Form1->Table.isFixed(2));
+         },
+         [] {}},
+    };
+    for (const Case &c : cases) {
+        Form1->Button2Click(Form1->Button2);
+        SpeechRecorder speech;
+        c.meanwhile();
+        const bool fixedBefore = Form1->Table.isFixed(2);
+        const QImage shownBefore = Form1->Img3->picture();
+        Form1->Random.seed(seedWhereNextDropPasses());
+        const auto randomState = Form1->Random.state();
+
+        Form1->ImgDragDrop(Form1->Img3, Form3->imgPic[7]);
+
+        EXPECT_EQ(Form1->Random.state(), randomState) << c.name;
+        EXPECT_EQ(Form1->Table.isFixed(2), fixedBefore) << c.name;
+        EXPECT_EQ(Form1->Img3->picture(), shownBefore) << c.name;
+        EXPECT_NE(Form1->Table.FixedNumbers[2], 7) << c.name;
+        EXPECT_TRUE(speech.panels.empty()) << c.name;
+        EXPECT_TRUE(prompt.events.isEmpty()) << c.name;
+        c.after();
+    }
+}
+
+// The palette has no frame, and nothing could bring it back: a close request
+// from the window manager (Alt+F4) leaves it where it is.
+TEST_F(EdgesTest, PaletteStaysOnACloseRequest)
+{
+    ASSERT_TRUE(Form3->isVisible());
+    QCloseEvent close; // as the window system delivers it
+    QCoreApplication::sendEvent(Form3->windowHandle(), &close);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(close.isAccepted());
+    EXPECT_TRUE(Form3->isVisible());
+}
+
+// The file dialog's entries keep their designed names; "すべてのファイル"
+// lists every file, with a dot in its name or without.
+TEST_F(EdgesTest, AllFilesEntryListsEveryFile)
+{
+    const QStringList filters = platform::qtNameFilters(Form1->OpenDialog1.filter);
+    ASSERT_EQ(filters.size(), 2);
+    EXPECT_TRUE(filters[0].startsWith(QStringLiteral("ビットマップ (")));
+    EXPECT_TRUE(filters[1].startsWith(QStringLiteral("すべてのファイル (")));
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char *name : {"ball.bmp", "ball.BMP.txt", "README", "photo.jpg"}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    // The patterns in the parentheses, as the dialog reads them.
+    auto listed = [&dir](const QString &filter) {
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("\\(([^)]*)\\)$")).match(filter);
+        return QDir(dir.path()).entryList(m.captured(1).split(QLatin1Char(' ')), QDir::Files, QDir::Name);
+    };
+    EXPECT_EQ(listed(filters[0]), QStringList{QStringLiteral("ball.bmp")});
+    EXPECT_EQ(listed(filters[1]), (QStringList{QStringLiteral("README"), QStringLiteral("ball.BMP.txt"),
+                                               QStringLiteral("ball.bmp"), QStringLiteral("photo.jpg")}));
+}

@@ -1,0 +1,150 @@
+// How the windows look whatever the theme and the state: the palette while a
+// draw locks it, open slots against the window, pictures from a set.
+#include "FormsFixture.h"
+#include "Grabs.h"
+#include "PictureTesting.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// A 32-bit bitmap with an alpha mask (a version 4 header), every pixel `argb`.
+QByteArray bitmapWithAlpha(int width, int height, std::uint32_t argb)
+{
+    QByteArray bytes;
+    auto put = [&bytes](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes.append(static_cast<char>((value >> (8 * i)) & 0xff));
+    };
+    const std::uint32_t pixelBytes = static_cast<std::uint32_t>(width * height * 4);
+    bytes.append("BM");
+    put(14 + 108 + pixelBytes, 4);
+    put(0, 4);
+    put(14 + 108, 4);
+    put(108, 4);
+    put(static_cast<std::uint32_t>(width), 4);
+    put(static_cast<std::uint32_t>(height), 4);
+    put(1, 2);
+    put(32, 2);
+    put(3, 4); // bit fields
+    put(pixelBytes, 4);
+    put(2835, 4);
+    put(2835, 4);
+    put(0, 4);
+    put(0, 4);
+    for (std::uint32_t mask : {0x00ff0000u, 0x0000ff00u, 0x000000ffu, 0xff000000u})
+        put(mask, 4);
+    put(0x73524742, 4);     // sRGB
+    bytes.append(48, '\0'); // end points and gamma
+    for (int i = 0; i < width * height; ++i)
+        put(argb, 4);
+    return bytes;
+}
+
+class LooksTest : public FormsFixture {
+protected:
+    void SetUp() override
+    {
+        savedPalette = QApplication::palette();
+        FormsFixture::SetUp();
+        Form1->FirstActivation = false;
+        showMain();
+    }
+    void TearDown() override
+    {
+        FormsFixture::TearDown();
+        QApplication::setPalette(savedPalette);
+    }
+
+    QPalette savedPalette;
+};
+
+} // namespace
+
+// A draw disables the palette: no input, but not one pixel changes.
+TEST_F(LooksTest, PaletteLooksTheSameWhileADrawLocksIt)
+{
+    const QImage atRest = Form3->grab().toImage();
+    QImage locked;
+    bool enabledWhileDrawing = true;
+    QObject::connect(Form1, &TForm1::combinationShown, Form1, [&](int d) {
+        if (d != 5)
+            return;
+        enabledWhileDrawing = Form3->isEnabled();
+        locked = Form3->grab().toImage();
+    });
+    Form1->Button1Click(Form1->Button6);
+    EXPECT_FALSE(enabledWhileDrawing);
+    ASSERT_FALSE(locked.isNull());
+    keepGrab(atRest, QStringLiteral("Form3-at-rest.png"));
+    keepGrab(locked, QStringLiteral("Form3-drawing.png"));
+    EXPECT_TRUE(samePixels(locked, atRest));
+}
+
+// Under a theme whose button face differs from the window's colour, an open
+// slot's square is still invisible: after the reset and after a release.
+TEST_F(LooksTest, OpenSlotsTakeTheWindowsColour)
+{
+    QPalette theme = QApplication::palette();
+    theme.setColor(QPalette::Button, QColor(252, 252, 252));
+    theme.setColor(QPalette::Window, QColor(239, 239, 239));
+    QApplication::setPalette(theme);
+    Form1->Button2Click(Form1->Button2);
+    // Slot 2 as a drop leaves it, then released by a double-click.
+    Form1->Table.FixedFlags[1] = 1;
+    Form1->Shape2->setBrushColor(Form1->FixedColor);
+    Form1->lbF2->setCaption(QStringLiteral(" ドラッグ"));
+    QTest::mouseDClick(Form1->lbF2, Qt::LeftButton);
+    ASSERT_FALSE(Form1->Table.isFixed(1));
+
+    const QImage shot = Form1->grab().toImage();
+    keepGrab(shot, QStringLiteral("Form1-theme.png"));
+    const QColor window = shot.pixelColor(200, 4);
+    EXPECT_EQ(window, QColor(239, 239, 239));
+    for (platform::BallImage *image : Form1->SlotImages) {
+        const QPoint corner = image->pos() - QPoint(2, 2); // the square's, 2 px beyond the ball
+        for (QPoint ring : {corner, corner + QPoint(41, 41), corner + QPoint(20, 0), corner + QPoint(0, 20)})
+            EXPECT_EQ(shot.pixelColor(ring), window) << image->objectName().toStdString();
+    }
+}
+
+// A set picture with an alpha mask is drawn opaque, as the same file chosen
+// as a single replacement is: the square behind it never shows through.
+TEST_F(LooksTest, SetPicturesAreOpaque)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Form1->AppDir = dir.path() + QLatin1Char('/');
+    const QString folder = dir.filePath(QStringLiteral("picture"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (int i = 0; i < kPictureCount; ++i) {
+        const QString file = folder + QStringLiteral("/%1.bmp").arg(i, 2, 10, QLatin1Char('0'));
+        if (i == 5) {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(bitmapWithAlpha(38, 38, 0x40ff0000u)); // red, a quarter opaque
+        } else {
+            ASSERT_TRUE(solid(38, 38, qRgb(0, 0, 200)).save(file, "BMP"));
+        }
+    }
+    Form1->Button5Click(Form1->Button5);
+    ASSERT_TRUE(prompt.errorReports.isEmpty()) << prompt.errorReports.join('\n').toStdString();
+
+    Form1->Table.FixedFlags[0] = 1; // a navy square behind slot 1
+    Form1->Shape1->setBrushColor(Form1->FixedColor);
+    Form1->showInSlot(0, 5);
+    const QImage shot = Form1->grab().toImage();
+    keepGrab(shot, QStringLiteral("Form1-set-picture.png"));
+    const QPoint ball = Form1->Img1->pos();
+    for (QPoint at : {QPoint(0, 0), QPoint(19, 19), QPoint(37, 37)})
+        EXPECT_EQ(shot.pixelColor(ball + at), QColor(255, 0, 0)) << at.x() << "," << at.y();
+    EXPECT_EQ(shot.pixelColor(ball - QPoint(1, 1)), Form1->FixedColor);
+}
