@@ -17,7 +17,7 @@ void loadPictureSet(TForm1 &form, const std::function<QString(int)> &fileName)
 {
     const QString folder = form.AppDir + QStringLiteral("picture") + QDir::separator();
     for (int i = 0; i < kPictureCount; ++i)
-        (*form.Pictures)[i] = platform::readBmpFile(folder + fileName(i));
+        (*form.Pictures)[i] = platform::readBmpFile(folder + fileName(i)).shown;
 }
 
 } // namespace
