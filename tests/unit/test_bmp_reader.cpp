@@ -19,6 +19,7 @@
 #include <functional>
 #include <iterator>
 #include <random>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -819,6 +820,58 @@ TEST_F(BmpFile, KeepsTheShownCornerOfALargePicture)
     EXPECT_EQ(small.shown.size(), QSize(11, 6));
 }
 
+// Corpus files that Qt reads otherwise than we do, for the reasons the valid
+// cases above show: skipped run-length pixels, a narrow alpha channel, the 52
+// and 56 byte headers, where the pixels start; or that Qt cannot read at all.
+const std::set<std::string> kQtReadsOtherwise = {
+    "found-24bpp-zero-offset-huge-colour-count.bmp",
+    "found-offset-inside-header.bmp",
+    "found-rle8-sparse-rows.bmp",
+    "found-rle8-wide-from-few-bytes.bmp",
+    "seed-rle4.bmp",
+    "seed-rle8.bmp",
+    "seed-v2-565.bmp",
+    "seed-v3-argb.bmp",
+    "seed-v5-1555.bmp",
+};
+
+// What the program keeps of a file is the top-left corner of the whole
+// decode, also Qt's where Qt reads the file as we do, and a file is refused
+// alike either way; only a whole picture beyond the ceiling differs.
+void expectShownCornerOfWhole(const Bytes &bytes, const std::string &name)
+{
+    DecodedBitmap whole;
+    std::string wholeFailure;
+    try {
+        whole = decodeBmp(bytes);
+    } catch (const platform::Failure &f) {
+        wholeFailure = f.what();
+    }
+    DecodedBitmap shown;
+    try {
+        shown = decodeBmpCorner(bytes, kShown, kShown);
+    } catch (const platform::Failure &f) {
+        EXPECT_EQ(f.what(), wholeFailure);
+        return;
+    }
+    if (!wholeFailure.empty()) {
+        EXPECT_EQ(wholeFailure, kInvalid);
+        EXPECT_GT(std::uint64_t(shown.declaredWidth) * shown.declaredHeight * 4,
+                  platform::kMaxBmpDecodedBytes);
+        return;
+    }
+    EXPECT_EQ(shown.declaredWidth, whole.width);
+    EXPECT_EQ(shown.declaredHeight, whole.height);
+    EXPECT_EQ(shown.hasAlpha, whole.hasAlpha);
+    const QImage wholeImage = platform::toQImage(whole);
+    expectSamePixels(shown, cornerOf(wholeImage, shown));
+    if (kQtReadsOtherwise.count(name))
+        return;
+    const QImage theirs = qtDecode(bytes);
+    ASSERT_FALSE(theirs.isNull());
+    expectSamePixels(shown, cornerOf(theirs.convertToFormat(wholeImage.format()), shown));
+}
+
 // Inputs that once upset the reader, and the fuzzing seeds: each must
 // either decode or be refused with one of the reader's texts.
 TEST(BmpDecoder, CorpusDecodesOrFails)
@@ -838,6 +891,7 @@ TEST(BmpDecoder, CorpusDecodesOrFails)
         } catch (const platform::Failure &f) {
             EXPECT_TRUE(f.what() == kInvalid || f.what() == kReadError) << f.what();
         }
+        expectShownCornerOfWhole(bytes, entry.path().filename().string());
     }
     EXPECT_GT(files, 0);
 }
