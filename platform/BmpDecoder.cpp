@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <stdexcept>
 
 namespace platform {
 
@@ -34,21 +35,27 @@ constexpr std::uint32_t kBitFields = 3;
 
 constexpr std::uint32_t kOpaque = 0xff000000u;
 
-// Little-endian reads; callers have checked that the bytes are there.
-std::uint16_t readU16(std::span<const std::uint8_t> b, std::uint64_t at)
+// Little-endian reads; callers have checked that the bytes are in the file.
+std::uint32_t readU32(const std::uint8_t *b)
 {
-    return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
+    return static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
+           (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
 }
 
-std::uint32_t readU32(std::span<const std::uint8_t> b, std::uint64_t at)
+std::uint16_t readU16(const BmpFileParts &file, std::uint64_t at)
 {
-    return static_cast<std::uint32_t>(b[at]) | (static_cast<std::uint32_t>(b[at + 1]) << 8) |
-           (static_cast<std::uint32_t>(b[at + 2]) << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
+    const std::uint8_t *b = file.at(at, 2);
+    return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
 }
 
-std::int32_t readI32(std::span<const std::uint8_t> b, std::uint64_t at)
+std::uint32_t readU32(const BmpFileParts &file, std::uint64_t at)
 {
-    return static_cast<std::int32_t>(readU32(b, at));
+    return readU32(file.at(at, 4));
+}
+
+std::int32_t readI32(const BmpFileParts &file, std::uint64_t at)
+{
+    return static_cast<std::int32_t>(readU32(file, at));
 }
 
 // One channel of a 16 or 32 bit pixel, brought to 8 bits. A wider channel
@@ -128,12 +135,12 @@ bool isRunLength(std::uint32_t compression)
     return compression == kRle8 || compression == kRle4;
 }
 
-Layout readLayout(std::span<const std::uint8_t> bytes, int keepWidth, int keepHeight)
+Layout readLayout(const BmpFileParts &bytes, int keepWidth, int keepHeight)
 {
     const std::uint64_t size = bytes.size();
     if (size < 2)
         throwReadError();
-    if (bytes[0] != 'B' || bytes[1] != 'M')
+    if (readU16(bytes, 0) != ('B' | ('M' << 8)))
         throwInvalid();
     if (size < kFileHeaderSize + 4)
         throwReadError();
@@ -259,11 +266,12 @@ Layout readLayout(std::span<const std::uint8_t> bytes, int keepWidth, int keepHe
     }
     if (size < tableStart + colors * entrySize)
         throwReadError();
+    const std::uint8_t *table = bytes.at(tableStart, colors * entrySize);
     l.palette.reserve(colors);
     for (std::uint64_t i = 0; i < colors; ++i) {
-        const std::uint64_t at = tableStart + i * entrySize;
-        l.palette.push_back(kOpaque | (std::uint32_t{bytes[at + 2]} << 16) |
-                            (std::uint32_t{bytes[at + 1]} << 8) | bytes[at]);
+        const std::uint8_t *entry = table + i * entrySize;
+        l.palette.push_back(kOpaque | (std::uint32_t{entry[2]} << 16) | (std::uint32_t{entry[1]} << 8) |
+                            entry[0]);
     }
     return l;
 }
@@ -297,7 +305,7 @@ template <typename Color> void appendRow(std::vector<std::uint32_t> &out, std::s
         out.push_back(color(x));
 }
 
-DecodedBitmap decodeUncompressed(std::span<const std::uint8_t> bytes, const Layout &l)
+DecodedBitmap decodeUncompressed(const BmpFileParts &bytes, const Layout &l)
 {
     const std::uint64_t rowBits = static_cast<std::uint64_t>(l.width) * l.bpp;
     const std::uint64_t stride = (rowBits + 31) / 32 * 4;
@@ -308,14 +316,15 @@ DecodedBitmap decodeUncompressed(std::span<const std::uint8_t> bytes, const Layo
 
     DecodedBitmap bitmap = startBitmap(l);
     const std::size_t w = static_cast<std::size_t>(l.keptWidth);
+    const std::uint64_t keptRowBytes = (static_cast<std::uint64_t>(l.keptWidth) * l.bpp + 7) / 8;
     std::vector<std::uint32_t> &out = bitmap.pixels;
     out.reserve(w * static_cast<std::size_t>(l.keptHeight));
     // Only the kept rows, top row first: from the start of a top-down file,
     // from the end of a bottom-up one.
     for (std::int64_t y = 0; y < l.keptHeight; ++y) {
         const std::int64_t row = l.topDown ? y : l.height - 1 - y;
-        const std::uint64_t rowStart = l.dataStart + static_cast<std::uint64_t>(row) * stride;
-        const std::uint8_t *src = bytes.data() + rowStart;
+        const std::uint8_t *src =
+            bytes.at(l.dataStart + static_cast<std::uint64_t>(row) * stride, keptRowBytes);
         switch (l.bpp) {
         case 1:
             appendRow(out, w,
@@ -341,8 +350,7 @@ DecodedBitmap decodeUncompressed(std::span<const std::uint8_t> bytes, const Layo
             });
             break;
         default: // 32
-            appendRow(out, w,
-                      [&](std::size_t x) { return maskedColor(l, readU32(bytes, rowStart + 4 * x)); });
+            appendRow(out, w, [&](std::size_t x) { return maskedColor(l, readU32(src + 4 * x)); });
             break;
         }
     }
@@ -425,13 +433,14 @@ template <typename Put> void walkRle(std::span<const std::uint8_t> data, const L
     }
 }
 
-DecodedBitmap decodeRle(std::span<const std::uint8_t> bytes, const Layout &l)
+DecodedBitmap decodeRle(const BmpFileParts &bytes, const Layout &l)
 {
     DecodedBitmap bitmap = startBitmap(l);
     const std::size_t w = static_cast<std::size_t>(l.keptWidth);
     // Pixels the runs skip keep colour 0 of the palette.
     bitmap.pixels.assign(w * static_cast<std::size_t>(l.keptHeight), paletteColor(l, 0));
-    walkRle(bytes.subspan(static_cast<std::size_t>(l.dataStart)), l,
+    const std::uint64_t dataSize = bytes.size() - l.dataStart;
+    walkRle({bytes.at(l.dataStart, dataSize), static_cast<std::size_t>(dataSize)}, l,
             [&](std::int64_t x, std::int64_t y, unsigned index) {
                 bitmap.pixels[static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x)] =
                     paletteColor(l, index);
@@ -441,7 +450,30 @@ DecodedBitmap decodeRle(std::span<const std::uint8_t> bytes, const Layout &l)
 
 } // namespace
 
+void BmpFileParts::add(std::uint64_t offset, std::span<const std::uint8_t> bytes)
+{
+    if (count_ == kMaxParts)
+        throw std::logic_error("BmpFileParts: too many parts");
+    parts_[static_cast<std::size_t>(count_++)] = {offset, bytes};
+}
+
+const std::uint8_t *BmpFileParts::at(std::uint64_t at, std::uint64_t n) const
+{
+    for (int i = 0; i < count_; ++i) {
+        const Part &part = parts_[static_cast<std::size_t>(i)];
+        if (at >= part.offset && at - part.offset <= part.bytes.size() &&
+            n <= part.bytes.size() - (at - part.offset))
+            return part.bytes.data() + (at - part.offset);
+    }
+    throw BmpBytesNotHeld();
+}
+
 DecodedBitmap decodeBmpCorner(std::span<const std::uint8_t> bytes, int keepWidth, int keepHeight)
+{
+    return decodeBmpCorner(BmpFileParts(bytes), keepWidth, keepHeight);
+}
+
+DecodedBitmap decodeBmpCorner(const BmpFileParts &bytes, int keepWidth, int keepHeight)
 {
     const Layout layout = readLayout(bytes, keepWidth, keepHeight);
     if (isRunLength(layout.compression))

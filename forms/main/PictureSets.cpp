@@ -16,8 +16,9 @@ namespace {
 void loadPictureSet(TForm1 &form, const std::function<QString(int)> &fileName)
 {
     const QString folder = form.AppDir + QStringLiteral("picture") + QDir::separator();
+    platform::BmpFileReader reader;
     for (int i = 0; i < kPictureCount; ++i)
-        (*form.Pictures)[i] = platform::readBmpFile(folder + fileName(i)).shown;
+        (*form.Pictures)[i] = reader.read(folder + fileName(i)).shown;
 }
 
 } // namespace

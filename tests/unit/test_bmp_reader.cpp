@@ -734,14 +734,24 @@ std::string cannotOpen(const QString &path)
     return "ファイル " + QDir::toNativeSeparators(path).toStdString() + " は開けません";
 }
 
-std::string readFailureText(const QString &path)
+template <typename Read> std::string failureTextOf(Read read)
 {
     try {
-        platform::readBmpFile(path);
+        read();
     } catch (const platform::Failure &f) {
         return f.what();
     }
     return kDecoded;
+}
+
+std::string readFailureText(const QString &path)
+{
+    return failureTextOf([&] { platform::readBmpFile(path); });
+}
+
+std::string readFailureText(const QString &path, platform::BmpFileReader &reader)
+{
+    return failureTextOf([&] { reader.read(path); });
 }
 
 class BmpFile : public ::testing::Test {
@@ -818,6 +828,58 @@ TEST_F(BmpFile, KeepsTheShownCornerOfALargePicture)
         platform::readBmpFile(write("small.bmp", build(direct(24, 0, {}, 96))));
     EXPECT_EQ(small.declaredSize, QSize(11, 6));
     EXPECT_EQ(small.shown.size(), QSize(11, 6));
+}
+
+// Reading a file keeps the bytes near its start and its end; whatever part of
+// the file a picture needs, the outcome is that of decoding the whole file.
+TEST_F(BmpFile, ReadsEveryFileAsAWholeDecodeWouldWhereverItsShownPixelsLie)
+{
+    ASSERT_TRUE(dir.isValid());
+    using Reader = platform::BmpFileReader;
+    const std::size_t head = Reader::kHeadBytes;
+    const std::size_t chunk = Reader::kChunkBytes;
+    static_assert(Reader::kHeadBytes == 512 << 10 && Reader::kChunkBytes == 1 << 20,
+                  "the files below are sized for these");
+    const auto withJunk = [](Bytes b, std::size_t n) {
+        b.resize(b.size() + n, 0x5a);
+        return b;
+    };
+    // Runs of one pixel and ends of line: far more data than the head holds.
+    Bytes longRuns;
+    for (int row = 0; row < 400; ++row) {
+        for (int x = 0; x < 1000; ++x)
+            longRuns.insert(longRuns.end(), {1, static_cast<std::uint8_t>(row + x)});
+        longRuns.insert(longRuns.end(), {0, 0});
+    }
+    longRuns.insert(longRuns.end(), {0, 1});
+    const Bytes bottomUp = randomBitmap(24, 700, 900, 100); // about 1.8 MiB
+
+    const std::vector<std::pair<const char *, Bytes>> cases = {
+        {"smaller than the head", randomBitmap(24, 100, 100, 101)},
+        {"bottom-up, rows in the last chunk", bottomUp},
+        {"bottom-up, rows across the last two chunks", randomBitmap(32, 4000, 300, 102)},
+        {"bottom-up, followed by more than two chunks", withJunk(bottomUp, 2 * chunk + 3)},
+        {"top-down, rows in the head", randomBitmap(8, 2000, -1000, 103)},
+        {"top-down, rows beyond the head", randomBitmap(24, 8000, -100, 104)},
+        {"run-length data beyond the head", rle(8, 1000, 400, longRuns)},
+        {"bottom-up, last row cut short", withoutLast(bottomUp, 5)},
+        {"exactly the head's size", firstBytes(withJunk(bottomUp, 0), head)},
+    };
+    // One reader for all, as for a picture set.
+    Reader reader;
+    for (const auto &[name, file] : cases) {
+        SCOPED_TRACE(name);
+        const std::string expected = shownFailureText(file);
+        const QString path = write("picture.bmp", file);
+        if (expected != kDecoded) {
+            EXPECT_EQ(readFailureText(path, reader), expected);
+            continue;
+        }
+        const DecodedBitmap whole = decodeBmpCorner(file, kShown, kShown);
+        const platform::BmpPicture picture = reader.read(path);
+        EXPECT_EQ(picture.declaredSize, QSize(whole.declaredWidth, whole.declaredHeight));
+        expectSamePixels(whole, picture.shown);
+    }
 }
 
 // Corpus files that Qt reads otherwise than we do, for the reasons the valid

@@ -1,8 +1,10 @@
 // libFuzzer entry for the bitmap reader, in the mode the program reads
 // pictures: only the top-left 38 x 38 pixels are kept. Any input must either
-// decode or be refused with platform::Failure, whatever part is kept, and a
-// small picture's kept part must match its whole decode. Anything else (a
-// sanitizer report, another exception, a wrong size or pixel) is a crash.
+// decode or be refused with platform::Failure, whatever part is kept; a small
+// picture's kept part must match its whole decode; decoding from the first
+// and last parts of the file, as a file is read, must give the same outcome
+// or ask for the whole file. Anything else (a sanitizer report, another
+// exception, a wrong size or pixel) is a crash.
 #include "platform/BmpDecoder.h"
 #include "platform/Failure.h"
 
@@ -24,13 +26,33 @@ struct Outcome {
     std::string failure;
 };
 
-Outcome decode(std::span<const std::uint8_t> bytes, int keepWidth, int keepHeight)
+template <typename Bytes> Outcome decode(const Bytes &bytes, int keepWidth, int keepHeight)
 {
     try {
         return {platform::decodeBmpCorner(bytes, keepWidth, keepHeight), {}};
     } catch (const platform::Failure &f) {
         return {std::nullopt, f.what()};
     }
+}
+
+// The head, a gap, and two chunks up to the end, cut where the size says.
+platform::BmpFileParts inParts(std::span<const std::uint8_t> bytes)
+{
+    const std::size_t size = bytes.size();
+    const std::size_t headEnd = std::min(size, size / 2 + size % 7);
+    const std::size_t tailStart = headEnd + (size - headEnd) / 3;
+    const std::size_t lastStart = tailStart + (size - tailStart) / 2;
+    platform::BmpFileParts parts(size);
+    parts.add(0, bytes.first(headEnd));
+    parts.add(tailStart, bytes.subspan(tailStart, lastStart - tailStart));
+    parts.add(lastStart, bytes.subspan(lastStart));
+    return parts;
+}
+
+bool sameBitmap(const platform::DecodedBitmap &a, const platform::DecodedBitmap &b)
+{
+    return a.width == b.width && a.height == b.height && a.declaredWidth == b.declaredWidth &&
+           a.declaredHeight == b.declaredHeight && a.hasAlpha == b.hasAlpha && a.pixels == b.pixels;
 }
 
 void check(bool condition)
@@ -60,6 +82,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const Outcome shown = decode(bytes, kShown, kShown);
     const Outcome tiny = decode(bytes, 3, 2);
     check(shown.bitmap.has_value() == tiny.bitmap.has_value() && shown.failure == tiny.failure);
+    try {
+        const Outcome fromParts = decode(inParts(bytes), kShown, kShown);
+        check(fromParts.failure == shown.failure);
+        check(!fromParts.bitmap || sameBitmap(*fromParts.bitmap, *shown.bitmap));
+    } catch (const platform::BmpBytesNotHeld &) {
+    }
     if (!shown.bitmap)
         return 0;
 
