@@ -9,9 +9,11 @@
 //   cache; compared with reading the same files' bytes and nothing else.
 //
 // Counters: peak_growth_MiB is the largest rise of the peak resident size in
-// one load (the first load, which warms the cache, included);
-// beyond_file_MiB subtracts the largest file, as if a whole file were held.
-// The files are written once to a temporary folder.
+// one load (the first load, which warms the cache, included); file_MiB is
+// the size of the largest file, for comparison.
+// The files (1.6 GB) are written once to a temporary folder. From a Release
+// build: cmake --build build-bench --target bench_bmp_load, then run
+// build-bench/bench/bench_bmp_load.
 #include "platform/BmpReader.h"
 
 #include <QByteArray>
@@ -164,7 +166,7 @@ void measure(benchmark::State &state, const PictureFolder &folder,
     }
     const double growthMiB = static_cast<double>(worstGrowth) / 1024.0;
     state.counters["peak_growth_MiB"] = growthMiB;
-    state.counters["beyond_file_MiB"] = growthMiB - static_cast<double>(folder.largestFile()) / (1 << 20);
+    state.counters["file_MiB"] = static_cast<double>(folder.largestFile()) / (1 << 20);
 }
 
 // As the set load does: every picture replaced in turn, the set kept.
