@@ -189,8 +189,8 @@ Layout readLayout(const BmpFileParts &bytes, int keepWidth, int keepHeight)
         throwInvalid();
     l.keptWidth = std::min<std::int64_t>(l.width, std::max(keepWidth, 0));
     l.keptHeight = std::min<std::int64_t>(l.height, std::max(keepHeight, 0));
-    // Uncompressed pixels must all be in the file, which the reader holds
-    // whole; run-length data costs no more than its own bytes and the pixels
+    // Uncompressed pixels must all be in the file, and a file is read only so
+    // far; run-length data costs no more than its own bytes and the pixels
     // kept.
     const std::int64_t held = isRunLength(l.compression) ? l.keptWidth * l.keptHeight : l.width * l.height;
     if (static_cast<std::uint64_t>(held) * 4 > kMaxBmpDecodedBytes)
