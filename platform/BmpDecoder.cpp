@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <stdexcept>
 
 namespace platform {
 
@@ -34,21 +35,27 @@ constexpr std::uint32_t kBitFields = 3;
 
 constexpr std::uint32_t kOpaque = 0xff000000u;
 
-// Little-endian reads; callers have checked that the bytes are there.
-std::uint16_t readU16(std::span<const std::uint8_t> b, std::uint64_t at)
+// Little-endian reads; callers have checked that the bytes are in the file.
+std::uint32_t readU32(const std::uint8_t *b)
 {
-    return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
+    return static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
+           (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
 }
 
-std::uint32_t readU32(std::span<const std::uint8_t> b, std::uint64_t at)
+std::uint16_t readU16(const BmpFileParts &file, std::uint64_t at)
 {
-    return static_cast<std::uint32_t>(b[at]) | (static_cast<std::uint32_t>(b[at + 1]) << 8) |
-           (static_cast<std::uint32_t>(b[at + 2]) << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
+    const std::uint8_t *b = file.at(at, 2);
+    return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
 }
 
-std::int32_t readI32(std::span<const std::uint8_t> b, std::uint64_t at)
+std::uint32_t readU32(const BmpFileParts &file, std::uint64_t at)
 {
-    return static_cast<std::int32_t>(readU32(b, at));
+    return readU32(file.at(at, 4));
+}
+
+std::int32_t readI32(const BmpFileParts &file, std::uint64_t at)
+{
+    return static_cast<std::int32_t>(readU32(file, at));
 }
 
 // One channel of a 16 or 32 bit pixel, brought to 8 bits. A wider channel
@@ -97,6 +104,8 @@ bool isContiguous(std::uint32_t mask)
 struct Layout {
     std::int64_t width = 0;
     std::int64_t height = 0; // always positive
+    std::int64_t keptWidth = 0;
+    std::int64_t keptHeight = 0;
     bool topDown = false;
     unsigned bpp = 0;
     std::uint32_t compression = kRgb;
@@ -121,12 +130,17 @@ void checkMasks(const Layout &l)
         throwInvalid();
 }
 
-Layout readLayout(std::span<const std::uint8_t> bytes)
+bool isRunLength(std::uint32_t compression)
+{
+    return compression == kRle8 || compression == kRle4;
+}
+
+Layout readLayout(const BmpFileParts &bytes, int keepWidth, int keepHeight)
 {
     const std::uint64_t size = bytes.size();
     if (size < 2)
         throwReadError();
-    if (bytes[0] != 'B' || bytes[1] != 'M')
+    if (readU16(bytes, 0) != ('B' | ('M' << 8)))
         throwInvalid();
     if (size < kFileHeaderSize + 4)
         throwReadError();
@@ -173,7 +187,13 @@ Layout readLayout(std::span<const std::uint8_t> bytes)
         throwInvalid();
     if (l.width <= 0 || l.height <= 0 || l.width > kMaxBmpSide || l.height > kMaxBmpSide)
         throwInvalid();
-    if (static_cast<std::uint64_t>(l.width * l.height) * 4 > kMaxBmpDecodedBytes)
+    l.keptWidth = std::min<std::int64_t>(l.width, std::max(keepWidth, 0));
+    l.keptHeight = std::min<std::int64_t>(l.height, std::max(keepHeight, 0));
+    // Uncompressed pixels must all be in the file, and a file is read only so
+    // far; run-length data costs no more than its own bytes and the pixels
+    // kept.
+    const std::int64_t held = isRunLength(l.compression) ? l.keptWidth * l.keptHeight : l.width * l.height;
+    if (static_cast<std::uint64_t>(held) * 4 > kMaxBmpDecodedBytes)
         throwInvalid();
 
     switch (l.compression) {
@@ -246,11 +266,12 @@ Layout readLayout(std::span<const std::uint8_t> bytes)
     }
     if (size < tableStart + colors * entrySize)
         throwReadError();
+    const std::uint8_t *table = bytes.at(tableStart, colors * entrySize);
     l.palette.reserve(colors);
     for (std::uint64_t i = 0; i < colors; ++i) {
-        const std::uint64_t at = tableStart + i * entrySize;
-        l.palette.push_back(kOpaque | (std::uint32_t{bytes[at + 2]} << 16) |
-                            (std::uint32_t{bytes[at + 1]} << 8) | bytes[at]);
+        const std::uint8_t *entry = table + i * entrySize;
+        l.palette.push_back(kOpaque | (std::uint32_t{entry[2]} << 16) | (std::uint32_t{entry[1]} << 8) |
+                            entry[0]);
     }
     return l;
 }
@@ -266,17 +287,25 @@ std::uint32_t maskedColor(const Layout &l, std::uint32_t pixel)
     return (a << 24) | (l.red.to8(pixel) << 16) | (l.green.to8(pixel) << 8) | l.blue.to8(pixel);
 }
 
-DecodedBitmap allocate(const Layout &l)
+// The kept part of the bitmap, its pixels not yet there.
+DecodedBitmap startBitmap(const Layout &l)
 {
     DecodedBitmap bitmap;
-    bitmap.width = static_cast<int>(l.width);
-    bitmap.height = static_cast<int>(l.height);
+    bitmap.width = static_cast<int>(l.keptWidth);
+    bitmap.height = static_cast<int>(l.keptHeight);
+    bitmap.declaredWidth = static_cast<int>(l.width);
+    bitmap.declaredHeight = static_cast<int>(l.height);
     bitmap.hasAlpha = l.hasAlpha;
-    bitmap.pixels.resize(static_cast<std::size_t>(l.width * l.height));
     return bitmap;
 }
 
-DecodedBitmap decodeUncompressed(std::span<const std::uint8_t> bytes, const Layout &l)
+template <typename Color> void appendRow(std::vector<std::uint32_t> &out, std::size_t width, Color color)
+{
+    for (std::size_t x = 0; x < width; ++x)
+        out.push_back(color(x));
+}
+
+DecodedBitmap decodeUncompressed(const BmpFileParts &bytes, const Layout &l)
 {
     const std::uint64_t rowBits = static_cast<std::uint64_t>(l.width) * l.bpp;
     const std::uint64_t stride = (rowBits + 31) / 32 * 4;
@@ -285,48 +314,54 @@ DecodedBitmap decodeUncompressed(std::span<const std::uint8_t> bytes, const Layo
     if (bytes.size() - l.dataStart < needed)
         throwReadError();
 
-    DecodedBitmap bitmap = allocate(l);
-    const std::size_t w = static_cast<std::size_t>(l.width);
-    for (std::int64_t row = 0; row < l.height; ++row) {
-        const std::uint8_t *src = bytes.data() + l.dataStart + static_cast<std::uint64_t>(row) * stride;
-        const std::int64_t y = l.topDown ? row : l.height - 1 - row;
-        std::uint32_t *out = bitmap.pixels.data() + static_cast<std::size_t>(y) * w;
+    DecodedBitmap bitmap = startBitmap(l);
+    const std::size_t w = static_cast<std::size_t>(l.keptWidth);
+    const std::uint64_t keptRowBytes = (static_cast<std::uint64_t>(l.keptWidth) * l.bpp + 7) / 8;
+    std::vector<std::uint32_t> &out = bitmap.pixels;
+    out.reserve(w * static_cast<std::size_t>(l.keptHeight));
+    // Only the kept rows, top row first: from the start of a top-down file,
+    // from the end of a bottom-up one.
+    for (std::int64_t y = 0; y < l.keptHeight; ++y) {
+        const std::int64_t row = l.topDown ? y : l.height - 1 - y;
+        const std::uint8_t *src =
+            bytes.at(l.dataStart + static_cast<std::uint64_t>(row) * stride, keptRowBytes);
         switch (l.bpp) {
         case 1:
-            for (std::size_t x = 0; x < w; ++x)
-                out[x] = paletteColor(l, (src[x / 8] >> (7 - x % 8)) & 1u);
+            appendRow(out, w,
+                      [&](std::size_t x) { return paletteColor(l, (src[x / 8] >> (7 - x % 8)) & 1u); });
             break;
         case 4:
-            for (std::size_t x = 0; x < w; ++x)
-                out[x] = paletteColor(l, (x % 2 ? src[x / 2] : src[x / 2] >> 4) & 0x0fu);
+            appendRow(out, w, [&](std::size_t x) {
+                return paletteColor(l, (x % 2 ? src[x / 2] : src[x / 2] >> 4) & 0x0fu);
+            });
             break;
         case 8:
-            for (std::size_t x = 0; x < w; ++x)
-                out[x] = paletteColor(l, src[x]);
+            appendRow(out, w, [&](std::size_t x) { return paletteColor(l, src[x]); });
             break;
         case 16:
-            for (std::size_t x = 0; x < w; ++x)
-                out[x] = maskedColor(l, src[2 * x] | (std::uint32_t{src[2 * x + 1]} << 8));
+            appendRow(out, w, [&](std::size_t x) {
+                return maskedColor(l, src[2 * x] | (std::uint32_t{src[2 * x + 1]} << 8));
+            });
             break;
         case 24:
-            for (std::size_t x = 0; x < w; ++x)
-                out[x] = kOpaque | (std::uint32_t{src[3 * x + 2]} << 16) |
-                         (std::uint32_t{src[3 * x + 1]} << 8) | src[3 * x];
+            appendRow(out, w, [&](std::size_t x) {
+                return kOpaque | (std::uint32_t{src[3 * x + 2]} << 16) |
+                       (std::uint32_t{src[3 * x + 1]} << 8) | src[3 * x];
+            });
             break;
         default: // 32
-            for (std::size_t x = 0; x < w; ++x)
-                out[x] = maskedColor(
-                    l, readU32(bytes, l.dataStart + static_cast<std::uint64_t>(row) * stride + 4 * x));
+            appendRow(out, w, [&](std::size_t x) { return maskedColor(l, readU32(src + 4 * x)); });
             break;
         }
     }
     return bitmap;
 }
 
-// Walks run-length encoded pixels, calling put(x, row, index) with rows in
-// file order (bottom row first). The data must reach its end-of-bitmap marker
-// or move past the last row; ending before that is a read error. A run or a
-// move beyond the edge of a row or of the image is no valid bitmap.
+// Walks run-length encoded pixels, calling put(x, y, index) for the kept
+// pixels the data sets (y counts from the top). The data must reach its
+// end-of-bitmap marker or move past the last row; ending before that is a read
+// error. A run or a move beyond the edge of a row or of the image is no valid
+// bitmap. Pixels outside the kept part cost only the bytes that hold them.
 template <typename Put> void walkRle(std::span<const std::uint8_t> data, const Layout &l, Put put)
 {
     const bool four = l.compression == kRle4;
@@ -337,16 +372,24 @@ template <typename Put> void walkRle(std::span<const std::uint8_t> data, const L
         return data[pos++];
     };
     std::int64_t x = 0;
-    std::int64_t row = 0;
+    std::int64_t row = 0; // in file order, bottom row first
+    // How many of n pixels from x on fall in the kept part.
+    auto keptOf = [&](unsigned n) -> std::int64_t {
+        const std::int64_t y = l.height - 1 - row;
+        if (y >= l.keptHeight || x >= l.keptWidth)
+            return 0;
+        return std::min<std::int64_t>(n, l.keptWidth - x);
+    };
     while (row < l.height) {
         const std::uint8_t count = next();
         const std::uint8_t value = next();
         if (count > 0) {
             if (x + count > l.width)
                 throwInvalid();
-            for (unsigned i = 0; i < count; ++i) {
+            const std::int64_t kept = keptOf(count);
+            for (std::int64_t i = 0; i < kept; ++i) {
                 const unsigned index = four ? (i % 2 ? value & 0x0fu : value >> 4u) : value;
-                put(x + i, row, index);
+                put(x + i, l.height - 1 - row, index);
             }
             x += count;
             continue;
@@ -374,10 +417,11 @@ template <typename Put> void walkRle(std::span<const std::uint8_t> data, const L
             const unsigned byteCount = four ? (n + 1) / 2 : n;
             if (data.size() - pos < byteCount)
                 throwReadError();
-            for (unsigned i = 0; i < n; ++i) {
-                const std::size_t at = pos + (four ? i / 2 : i);
+            const std::int64_t kept = keptOf(n);
+            for (std::int64_t i = 0; i < kept; ++i) {
+                const std::size_t at = pos + static_cast<std::size_t>(four ? i / 2 : i);
                 const unsigned index = four ? (i % 2 ? data[at] & 0x0fu : data[at] >> 4u) : data[at];
-                put(x + i, row, index);
+                put(x + i, l.height - 1 - row, index);
             }
             pos += byteCount;
             if (byteCount % 2)
@@ -389,32 +433,57 @@ template <typename Put> void walkRle(std::span<const std::uint8_t> data, const L
     }
 }
 
-DecodedBitmap decodeRle(std::span<const std::uint8_t> bytes, const Layout &l)
+DecodedBitmap decodeRle(const BmpFileParts &bytes, const Layout &l)
 {
-    const auto data = bytes.subspan(static_cast<std::size_t>(l.dataStart));
-    // A dry run first, so that a broken stream is refused before the pixels
-    // are allocated.
-    walkRle(data, l, [](std::int64_t, std::int64_t, unsigned) {});
-
-    DecodedBitmap bitmap = allocate(l);
+    DecodedBitmap bitmap = startBitmap(l);
+    const std::size_t w = static_cast<std::size_t>(l.keptWidth);
     // Pixels the runs skip keep colour 0 of the palette.
-    std::fill(bitmap.pixels.begin(), bitmap.pixels.end(), paletteColor(l, 0));
-    const std::size_t w = static_cast<std::size_t>(l.width);
-    walkRle(data, l, [&](std::int64_t x, std::int64_t row, unsigned index) {
-        const std::size_t y = static_cast<std::size_t>(l.height - 1 - row);
-        bitmap.pixels[y * w + static_cast<std::size_t>(x)] = paletteColor(l, index);
-    });
+    bitmap.pixels.assign(w * static_cast<std::size_t>(l.keptHeight), paletteColor(l, 0));
+    const std::uint64_t dataSize = bytes.size() - l.dataStart;
+    walkRle({bytes.at(l.dataStart, dataSize), static_cast<std::size_t>(dataSize)}, l,
+            [&](std::int64_t x, std::int64_t y, unsigned index) {
+                bitmap.pixels[static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x)] =
+                    paletteColor(l, index);
+            });
     return bitmap;
 }
 
 } // namespace
 
-DecodedBitmap decodeBmp(std::span<const std::uint8_t> bytes)
+void BmpFileParts::add(std::uint64_t offset, std::span<const std::uint8_t> bytes)
 {
-    const Layout layout = readLayout(bytes);
-    if (layout.compression == kRle8 || layout.compression == kRle4)
+    if (count_ == kMaxParts)
+        throw std::logic_error("BmpFileParts: too many parts");
+    parts_[static_cast<std::size_t>(count_++)] = {offset, bytes};
+}
+
+const std::uint8_t *BmpFileParts::at(std::uint64_t at, std::uint64_t n) const
+{
+    for (int i = 0; i < count_; ++i) {
+        const Part &part = parts_[static_cast<std::size_t>(i)];
+        if (at >= part.offset && at - part.offset <= part.bytes.size() &&
+            n <= part.bytes.size() - (at - part.offset))
+            return part.bytes.data() + (at - part.offset);
+    }
+    throw BmpBytesNotHeld();
+}
+
+DecodedBitmap decodeBmpCorner(std::span<const std::uint8_t> bytes, int keepWidth, int keepHeight)
+{
+    return decodeBmpCorner(BmpFileParts(bytes), keepWidth, keepHeight);
+}
+
+DecodedBitmap decodeBmpCorner(const BmpFileParts &bytes, int keepWidth, int keepHeight)
+{
+    const Layout layout = readLayout(bytes, keepWidth, keepHeight);
+    if (isRunLength(layout.compression))
         return decodeRle(bytes, layout);
     return decodeUncompressed(bytes, layout);
+}
+
+DecodedBitmap decodeBmp(std::span<const std::uint8_t> bytes)
+{
+    return decodeBmpCorner(bytes, kMaxBmpSide, kMaxBmpSide);
 }
 
 } // namespace platform

@@ -29,11 +29,11 @@ QString pictureFolder(const TForm1 &form)
 void loadPictureSet(TForm1 &form, const std::function<QString(int)> &fileName)
 {
     const QString folder = pictureFolder(form);
+    platform::BmpFileReader reader;
     // Opaque, as a single replacement is: an alpha channel in a file would
     // let the slot's square show through.
     for (int i = 0; i < kPictureCount; ++i)
-        (*form.Pictures)[i] =
-            platform::readBmpFile(folder + fileName(i)).convertToFormat(QImage::Format_RGB32);
+        (*form.Pictures)[i] = reader.read(folder + fileName(i)).shown.convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace

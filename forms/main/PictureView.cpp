@@ -47,9 +47,10 @@ void TForm1::N1Click(QObject *)
     if (!platform::prompt().chooseFile(OpenDialog1))
         return;
     // Read as a bitmap whatever the extension; the temporary goes out of
-    // scope on every path, a failure included.
-    const QImage temporary = platform::readBmpFile(OpenDialog1.fileName);
-    ImageList1.replace(ReplaceIndex, temporary);
+    // scope on every path, a failure included. Its shown part is smaller than
+    // a tile exactly when the whole picture is, so the list's size check holds.
+    const platform::BmpPicture temporary = platform::readBmpFile(OpenDialog1.fileName);
+    ImageList1.replace(ReplaceIndex, temporary.shown);
     ImgSetNew[ReplaceIndex]->setPicture(ImageList1.drawOnWhite(ReplaceIndex));
     ReplacedFlags[ReplaceIndex] = 1;
 }

@@ -338,7 +338,7 @@ TEST_F(PictureSetsTest, PictureFolderBesideTheExecutableElseThePerUserOne)
     }
 }
 
-TEST_F(PictureSetsTest, PicturesKeepTheirSizeAndDrawUnscaledFromTheTopLeft)
+TEST_F(PictureSetsTest, PicturesKeepWhatCanBeShownAndDrawUnscaledFromTheTopLeft)
 {
     const QImage big = pattern(100, 100);
     const QImage small = solid(20, 20, qRgb(255, 0, 0));
@@ -348,9 +348,11 @@ TEST_F(PictureSetsTest, PicturesKeepTheirSizeAndDrawUnscaledFromTheTopLeft)
 
     Form1->Button5Click(Form1->Button5);
     ASSERT_TRUE(prompt.errorReports.isEmpty()) << prompt.errorReports.join('\n').toStdString();
-    EXPECT_EQ(Form1->picture(0).size(), QSize(100, 100));
+    // A ball image shows at most its top-left 38 x 38: a larger picture keeps
+    // just that, a smaller one its own size.
+    EXPECT_EQ(Form1->picture(0).size(), QSize(38, 38));
     EXPECT_EQ(Form1->picture(7).size(), QSize(20, 20));
-    EXPECT_EQ(Form1->ImgSetOld[0]->picture().size(), QSize(100, 100));
+    EXPECT_EQ(Form1->ImgSetOld[0]->picture().size(), QSize(38, 38));
 
     const QImage window = Form1->grab().toImage();
     const QPoint open = Form1->Img2->pos();

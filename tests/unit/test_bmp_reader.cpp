@@ -9,22 +9,30 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
+#include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using platform::decodeBmp;
+using platform::decodeBmpCorner;
 using platform::DecodedBitmap;
+
+constexpr int kShown = platform::kShownPictureSide;
 
 const std::string kInvalid = "ビットマップイメージが不正です";
 const std::string kReadError = "ストリームからの読み込みエラー";
@@ -216,6 +224,23 @@ std::string failureText(const Bytes &file)
         return f.what();
     }
     return kDecoded;
+}
+
+// The same as the program reads a picture: keeping only what can be shown.
+std::string shownFailureText(const Bytes &file)
+{
+    try {
+        decodeBmpCorner(file, kShown, kShown);
+    } catch (const platform::Failure &f) {
+        return f.what();
+    }
+    return kDecoded;
+}
+
+// The top-left corner of an image, as large as `part`.
+QImage cornerOf(const QImage &image, const DecodedBitmap &part)
+{
+    return image.copy(0, 0, part.width, part.height);
 }
 
 // A valid bitmap and, where Qt cannot be trusted with it, an equivalent file
@@ -425,8 +450,21 @@ TEST(BmpDecoder, DecodesEveryKindLikeQt)
         const QImage theirs = qtDecode(c.reference.empty() ? c.file : c.reference);
         ASSERT_FALSE(theirs.isNull());
         EXPECT_EQ(ours.hasAlpha, theirs.hasAlphaChannel());
-        expectSamePixels(
-            ours, theirs.convertToFormat(ours.hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32));
+        const QImage converted =
+            theirs.convertToFormat(ours.hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        expectSamePixels(ours, converted);
+
+        // Kept corners, narrower and lower than the picture or not.
+        for (const auto &[keepWidth, keepHeight] : {std::pair{kShown, kShown}, {5, 3}, {1, 100}, {100, 1}}) {
+            SCOPED_TRACE(testing::Message() << "keeping " << keepWidth << " x " << keepHeight);
+            const DecodedBitmap corner = decodeBmpCorner(c.file, keepWidth, keepHeight);
+            EXPECT_EQ(corner.width, std::min(keepWidth, ours.width));
+            EXPECT_EQ(corner.height, std::min(keepHeight, ours.height));
+            EXPECT_EQ(corner.declaredWidth, ours.width);
+            EXPECT_EQ(corner.declaredHeight, ours.height);
+            EXPECT_EQ(corner.hasAlpha, ours.hasAlpha);
+            expectSamePixels(corner, cornerOf(converted, corner));
+        }
     }
 }
 
@@ -556,7 +594,97 @@ TEST(BmpDecoder, RefusesMalformedFilesWithTheirText)
     for (const auto &[name, file, text] : cases) {
         SCOPED_TRACE(name);
         EXPECT_EQ(failureText(file), text);
+        EXPECT_EQ(shownFailureText(file), text);
     }
+}
+
+// An uncompressed bitmap of random pixels; a negative height is top-down.
+Bytes randomBitmap(int bpp, int width, int height, unsigned seed)
+{
+    Bmp b;
+    b.width = width;
+    b.height = height;
+    b.bpp = static_cast<std::uint16_t>(bpp);
+    if (bpp <= 8)
+        b.palette = randomPalette(1 << bpp, seed);
+    b.pixels = packRows(bpp, randomRows(width, std::abs(height), std::uint64_t{1} << bpp, seed + 1));
+    return build(b);
+}
+
+// However large a picture the file declares, only the corner that can be
+// shown is kept: the run-length data and the file's bytes set the cost.
+TEST(BmpDecoder, KeepsOnlyTheShownCornerWhateverTheDeclaredSize)
+{
+    struct KeptCase {
+        const char *name;
+        Bytes file;
+        int declaredWidth, declaredHeight, keptWidth, keptHeight;
+        // The kept pixels, where the whole picture is too large to compare with.
+        std::function<std::uint32_t(int x, int y)> pixel;
+    };
+    const std::vector<std::uint32_t> palette = randomPalette(256, 70);
+    const auto all = [&](int index) {
+        return [colour = 0xff000000u | palette[index]](int, int) { return colour; };
+    };
+    // Moves of 255 rows up reach the top row of 2048, where a run of 255
+    // pixels of colour 7 begins.
+    Bytes toTheTop;
+    for (int i = 0; i < 8; ++i)
+        toTheTop.insert(toTheTop.end(), {0, 2, 0, 255});
+    toTheTop.insert(toTheTop.end(), {0, 2, 0, 7, 255, 7, 0, 1});
+    const auto topRowSeven = [&](int, int y) { return 0xff000000u | palette[y == 0 ? 7 : 0]; };
+    // From the bottom of 1000 rows, moves of 255, 255, 255 and 200 rows up
+    // reach the lowest shown row; a run of five follows.
+    const Bytes movesUp{0, 2, 0, 255, 0, 2, 0, 255, 0, 2, 0, 255, 0, 2, 0, 200, 5, 9, 0, 1};
+    // A literal of 60 pixels that crosses the shown edge, on a row of 100.
+    Bytes literalAcross{0, 60};
+    for (int i = 0; i < 30; ++i)
+        literalAcross.push_back(static_cast<std::uint8_t>(i * 37));
+    literalAcross.insert(literalAcross.end(), {40, 0x5a, 0, 1});
+
+    const std::vector<KeptCase> cases = {
+        {"RLE8 32768 x 32768, ending at once", rle(8, 32768, 32768, {0, 1}), 32768, 32768, 38, 38, all(0)},
+        {"RLE4 32768 x 32768, ending at once", rle(4, 32768, 32768, {0, 1}), 32768, 32768, 38, 38, all(0)},
+        {"RLE8 32768 x 2048, a run in the top row", rle(8, 32768, 2048, toTheTop), 32768, 2048, 38, 38,
+         topRowSeven},
+        {"RLE8 32768 x 1, one run", rle(8, 32768, 1, {255, 3, 0, 1}), 32768, 1, 38, 1, all(3)},
+        {"RLE8 3 x 32768, ending at once", rle(8, 3, 32768, {0, 1}), 3, 32768, 3, 38, all(0)},
+        {"RLE8 1000 x 1000, moving up into the shown rows",
+         rle(8, 1000, 1000, movesUp),
+         1000,
+         1000,
+         38,
+         38,
+         {}},
+        {"RLE4 100 x 2, a literal across the shown edge", rle(4, 100, 2, literalAcross), 100, 2, 38, 2, {}},
+        {"1 bpp 32768 x 64", randomBitmap(1, 32768, 64, 90), 32768, 64, 38, 38, {}},
+        {"8 bpp 20000 x 3", randomBitmap(8, 20000, 3, 91), 20000, 3, 38, 3, {}},
+        {"24 bpp 3 x 20000, top-down", randomBitmap(24, 3, -20000, 92), 3, 20000, 3, 38, {}},
+        {"32 bpp 37 x 100", randomBitmap(32, 37, 100, 93), 37, 100, 37, 38, {}},
+        {"16 bpp 100 x 37", randomBitmap(16, 100, 37, 94), 100, 37, 38, 37, {}},
+        {"4 bpp 38 x 38", randomBitmap(4, 38, 38, 95), 38, 38, 38, 38, {}},
+    };
+    for (const KeptCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        DecodedBitmap kept;
+        ASSERT_NO_THROW(kept = decodeBmpCorner(c.file, kShown, kShown));
+        EXPECT_EQ(kept.declaredWidth, c.declaredWidth);
+        EXPECT_EQ(kept.declaredHeight, c.declaredHeight);
+        EXPECT_EQ(kept.width, c.keptWidth);
+        EXPECT_EQ(kept.height, c.keptHeight);
+        ASSERT_EQ(kept.pixels.size(), static_cast<std::size_t>(c.keptWidth) * c.keptHeight);
+        DecodedBitmap whole;
+        if (!c.pixel)
+            whole = decodeBmp(c.file);
+        for (int y = 0; y < kept.height; ++y)
+            for (int x = 0; x < kept.width; ++x)
+                ASSERT_EQ(kept.pixels[static_cast<std::size_t>(y) * kept.width + x],
+                          c.pixel ? c.pixel(x, y)
+                                  : whole.pixels[static_cast<std::size_t>(y) * whole.width + x])
+                    << "at " << x << "," << y;
+    }
+    // The whole picture is still refused where it would pass the ceiling.
+    EXPECT_EQ(failureText(rle(8, 32768, 32768, {0, 1})), kInvalid);
 }
 
 TEST(BmpDecoder, IndicesBeyondThePaletteAreBlack)
@@ -606,14 +734,24 @@ std::string cannotOpen(const QString &path)
     return "ファイル " + QDir::toNativeSeparators(path).toStdString() + " は開けません";
 }
 
-std::string readFailureText(const QString &path)
+template <typename Read> std::string failureTextOf(Read read)
 {
     try {
-        platform::readBmpFile(path);
+        read();
     } catch (const platform::Failure &f) {
         return f.what();
     }
     return kDecoded;
+}
+
+std::string readFailureText(const QString &path)
+{
+    return failureTextOf([&] { platform::readBmpFile(path); });
+}
+
+std::string readFailureText(const QString &path, platform::BmpFileReader &reader)
+{
+    return failureTextOf([&] { reader.read(path); });
 }
 
 class BmpFile : public ::testing::Test {
@@ -643,12 +781,12 @@ TEST_F(BmpFile, ReadsOpaqueAndTranslucentBitmaps)
 {
     ASSERT_TRUE(dir.isValid());
     const Bytes opaque = build(direct(24, 0, {}, 80));
-    const QImage rgb = platform::readBmpFile(write("opaque.bmp", opaque));
+    const QImage rgb = platform::readBmpFile(write("opaque.bmp", opaque)).shown;
     EXPECT_EQ(rgb.format(), QImage::Format_RGB32);
     expectSamePixels(decodeBmp(opaque), rgb);
 
     const Bytes translucent = build(direct(32, 3, {0x00ff0000, 0x0000ff00, 0x000000ff, 0xff000000}, 81, 108));
-    const QImage argb = platform::readBmpFile(write("translucent.bmp", translucent));
+    const QImage argb = platform::readBmpFile(write("translucent.bmp", translucent)).shown;
     EXPECT_EQ(argb.format(), QImage::Format_ARGB32);
     const DecodedBitmap bitmap = decodeBmp(translucent);
     ASSERT_TRUE(bitmap.hasAlpha);
@@ -656,6 +794,144 @@ TEST_F(BmpFile, ReadsOpaqueAndTranslucentBitmaps)
 
     EXPECT_EQ(readFailureText(write("text.bmp", {'h', 'e', 'l', 'l', 'o', '\n'})), kInvalid);
     EXPECT_EQ(readFailureText(write("cut.bmp", withoutLast(opaque, 40))), kReadError);
+}
+
+// A photograph-sized file loads; what the program keeps of it is the shown
+// corner, with the size the file declares.
+TEST_F(BmpFile, KeepsTheShownCornerOfALargePicture)
+{
+    ASSERT_TRUE(dir.isValid());
+    const int width = 4000, height = 3000;
+    Bmp b;
+    b.width = width;
+    b.height = height;
+    b.bpp = 24;
+    const std::size_t stride = width * 3; // already a multiple of four
+    b.pixels.resize(stride * height);
+    for (std::size_t i = 0; i < b.pixels.size(); ++i)
+        b.pixels[i] = static_cast<std::uint8_t>(i * 7 + i / stride);
+    const QString path = write("photo.bmp", build(b));
+
+    const platform::BmpPicture picture = platform::readBmpFile(path);
+    EXPECT_EQ(picture.declaredSize, QSize(width, height));
+    ASSERT_EQ(picture.shown.size(), QSize(kShown, kShown));
+    EXPECT_EQ(picture.shown.format(), QImage::Format_RGB32);
+    // The top row is the last in the file.
+    for (int y = 0; y < kShown; ++y)
+        for (int x = 0; x < kShown; ++x) {
+            const std::size_t at = (height - 1 - y) * stride + x * 3;
+            const QRgb want = qRgb(b.pixels[at + 2], b.pixels[at + 1], b.pixels[at]);
+            ASSERT_EQ(picture.shown.pixel(x, y), want) << "at " << x << "," << y;
+        }
+
+    const platform::BmpPicture small =
+        platform::readBmpFile(write("small.bmp", build(direct(24, 0, {}, 96))));
+    EXPECT_EQ(small.declaredSize, QSize(11, 6));
+    EXPECT_EQ(small.shown.size(), QSize(11, 6));
+}
+
+// Reading a file keeps the bytes near its start and its end; whatever part of
+// the file a picture needs, the outcome is that of decoding the whole file.
+TEST_F(BmpFile, ReadsEveryFileAsAWholeDecodeWouldWhereverItsShownPixelsLie)
+{
+    ASSERT_TRUE(dir.isValid());
+    using Reader = platform::BmpFileReader;
+    const std::size_t head = Reader::kHeadBytes;
+    const std::size_t chunk = Reader::kChunkBytes;
+    static_assert(Reader::kHeadBytes == 512 << 10 && Reader::kChunkBytes == 1 << 20,
+                  "the files below are sized for these");
+    const auto withJunk = [](Bytes b, std::size_t n) {
+        b.resize(b.size() + n, 0x5a);
+        return b;
+    };
+    // Runs of one pixel and ends of line: far more data than the head holds.
+    Bytes longRuns;
+    for (int row = 0; row < 400; ++row) {
+        for (int x = 0; x < 1000; ++x)
+            longRuns.insert(longRuns.end(), {1, static_cast<std::uint8_t>(row + x)});
+        longRuns.insert(longRuns.end(), {0, 0});
+    }
+    longRuns.insert(longRuns.end(), {0, 1});
+    const Bytes bottomUp = randomBitmap(24, 700, 900, 100); // about 1.8 MiB
+
+    const std::vector<std::pair<const char *, Bytes>> cases = {
+        {"smaller than the head", randomBitmap(24, 100, 100, 101)},
+        {"bottom-up, rows in the last chunk", bottomUp},
+        {"bottom-up, rows across the last two chunks", randomBitmap(32, 4000, 300, 102)},
+        {"bottom-up, followed by more than two chunks", withJunk(bottomUp, 2 * chunk + 3)},
+        {"top-down, rows in the head", randomBitmap(8, 2000, -1000, 103)},
+        {"top-down, rows beyond the head", randomBitmap(24, 8000, -100, 104)},
+        {"run-length data beyond the head", rle(8, 1000, 400, longRuns)},
+        {"bottom-up, last row cut short", withoutLast(bottomUp, 5)},
+        {"exactly the head's size", firstBytes(withJunk(bottomUp, 0), head)},
+    };
+    // One reader for all, as for a picture set.
+    Reader reader;
+    for (const auto &[name, file] : cases) {
+        SCOPED_TRACE(name);
+        const std::string expected = shownFailureText(file);
+        const QString path = write("picture.bmp", file);
+        if (expected != kDecoded) {
+            EXPECT_EQ(readFailureText(path, reader), expected);
+            continue;
+        }
+        const DecodedBitmap whole = decodeBmpCorner(file, kShown, kShown);
+        const platform::BmpPicture picture = reader.read(path);
+        EXPECT_EQ(picture.declaredSize, QSize(whole.declaredWidth, whole.declaredHeight));
+        expectSamePixels(whole, picture.shown);
+    }
+}
+
+// Corpus files that Qt reads otherwise than we do, for the reasons the valid
+// cases above show: skipped run-length pixels, a narrow alpha channel, the 52
+// and 56 byte headers, where the pixels start; or that Qt cannot read at all.
+const std::set<std::string> kQtReadsOtherwise = {
+    "found-24bpp-zero-offset-huge-colour-count.bmp",
+    "found-offset-inside-header.bmp",
+    "found-rle8-sparse-rows.bmp",
+    "found-rle8-wide-from-few-bytes.bmp",
+    "seed-rle4.bmp",
+    "seed-rle8.bmp",
+    "seed-v2-565.bmp",
+    "seed-v3-argb.bmp",
+    "seed-v5-1555.bmp",
+};
+
+// What the program keeps of a file is the top-left corner of the whole
+// decode, also Qt's where Qt reads the file as we do, and a file is refused
+// alike either way; only a whole picture beyond the ceiling differs.
+void expectShownCornerOfWhole(const Bytes &bytes, const std::string &name)
+{
+    DecodedBitmap whole;
+    std::string wholeFailure;
+    try {
+        whole = decodeBmp(bytes);
+    } catch (const platform::Failure &f) {
+        wholeFailure = f.what();
+    }
+    DecodedBitmap shown;
+    try {
+        shown = decodeBmpCorner(bytes, kShown, kShown);
+    } catch (const platform::Failure &f) {
+        EXPECT_EQ(f.what(), wholeFailure);
+        return;
+    }
+    if (!wholeFailure.empty()) {
+        EXPECT_EQ(wholeFailure, kInvalid);
+        EXPECT_GT(std::uint64_t(shown.declaredWidth) * shown.declaredHeight * 4,
+                  platform::kMaxBmpDecodedBytes);
+        return;
+    }
+    EXPECT_EQ(shown.declaredWidth, whole.width);
+    EXPECT_EQ(shown.declaredHeight, whole.height);
+    EXPECT_EQ(shown.hasAlpha, whole.hasAlpha);
+    const QImage wholeImage = platform::toQImage(whole);
+    expectSamePixels(shown, cornerOf(wholeImage, shown));
+    if (kQtReadsOtherwise.count(name))
+        return;
+    const QImage theirs = qtDecode(bytes);
+    ASSERT_FALSE(theirs.isNull());
+    expectSamePixels(shown, cornerOf(theirs.convertToFormat(wholeImage.format()), shown));
 }
 
 // Inputs that once upset the reader, and the fuzzing seeds: each must
@@ -677,6 +953,7 @@ TEST(BmpDecoder, CorpusDecodesOrFails)
         } catch (const platform::Failure &f) {
             EXPECT_TRUE(f.what() == kInvalid || f.what() == kReadError) << f.what();
         }
+        expectShownCornerOfWhole(bytes, entry.path().filename().string());
     }
     EXPECT_GT(files, 0);
 }

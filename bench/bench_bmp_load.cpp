@@ -1,0 +1,227 @@
+// Loading a whole picture set of 44 bitmap files the way the picture folder
+// is read: wall time and how far the process's peak memory rises over its
+// resident size at the start of each load.
+//
+// - Hostile: files of under 100 bytes, each declaring the largest picture the
+//   reader accepts (32768 x 32768, run-length data that ends at once or
+//   after a few moves and runs).
+// - Honest: 4000 x 3000 photographs at 24 bits, 36 MB each, read from a warm
+//   cache; compared with reading the same files' bytes and nothing else.
+//
+// Counters: peak_growth_MiB is the largest rise of the peak resident size in
+// one load (the first load, which warms the cache, included); file_MiB is
+// the size of the largest file, for comparison.
+// The files (1.6 GB) are written once to a temporary folder. From a Release
+// build: cmake --build build-bench --target bench_bmp_load, then run
+// build-bench/bench/bench_bmp_load.
+#include "platform/BmpReader.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kSetSize = 44;
+using Bytes = std::vector<std::uint8_t>;
+
+void put16(Bytes &b, std::uint32_t v)
+{
+    b.push_back(static_cast<std::uint8_t>(v));
+    b.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+
+void put32(Bytes &b, std::uint32_t v)
+{
+    put16(b, v & 0xffff);
+    put16(b, v >> 16);
+}
+
+// File and info headers with one palette entry (none for 24 bits), then
+// `data`.
+Bytes bitmapFile(std::int32_t width, std::int32_t height, std::uint16_t bpp, std::uint32_t compression,
+                 std::size_t dataSize)
+{
+    const std::uint32_t colours = bpp <= 8 ? 1 : 0;
+    const std::uint32_t offset = 14 + 40 + 4 * colours;
+    Bytes b{'B', 'M'};
+    put32(b, static_cast<std::uint32_t>(offset + dataSize));
+    put32(b, 0);
+    put32(b, offset);
+    put32(b, 40);
+    put32(b, static_cast<std::uint32_t>(width));
+    put32(b, static_cast<std::uint32_t>(height));
+    put16(b, 1);
+    put16(b, bpp);
+    put32(b, compression);
+    put32(b, static_cast<std::uint32_t>(dataSize));
+    put32(b, 2835);
+    put32(b, 2835);
+    put32(b, colours);
+    put32(b, 0);
+    if (colours)
+        put32(b, 0x00336699);
+    return b;
+}
+
+Bytes hostileFile(int i)
+{
+    constexpr std::int32_t kSide = platform::kMaxBmpSide;
+    Bytes data;
+    if (i % 3 == 2) {
+        // Moves up and runs, all below the rows that can be shown.
+        for (int m = 0; m < 6; ++m)
+            data.insert(data.end(), {0, 2, 0, 255});
+        data.insert(data.end(), {255, 0, 255, 0, 0, 0, 38, 7});
+    }
+    data.insert(data.end(), {0, 1});
+    Bytes file = bitmapFile(kSide, kSide, i % 2 ? 4 : 8, i % 2 ? 2 : 1, data.size());
+    file.insert(file.end(), data.begin(), data.end());
+    if (file.size() >= 100)
+        throw std::logic_error("a hostile file must stay under 100 bytes");
+    return file;
+}
+
+Bytes honestFile(int i)
+{
+    constexpr int kWidth = 4000, kHeight = 3000;
+    const std::size_t size = std::size_t{kWidth} * 3 * kHeight;
+    Bytes file = bitmapFile(kWidth, kHeight, 24, 0, size);
+    const std::size_t start = file.size();
+    file.resize(start + size);
+    for (std::size_t at = 0; at < size; ++at)
+        file[start + at] = static_cast<std::uint8_t>(at * 31 + at / 12000 + static_cast<std::size_t>(i));
+    return file;
+}
+
+class PictureFolder {
+public:
+    explicit PictureFolder(const std::function<Bytes(int)> &make)
+    {
+        if (!dir_.isValid())
+            throw std::runtime_error("no temporary folder");
+        for (int i = 0; i < kSetSize; ++i) {
+            const Bytes bytes = make(i);
+            largest_ = std::max(largest_, bytes.size());
+            paths_[i] = dir_.filePath(QStringLiteral("%1.bmp").arg(i, 2, 10, QLatin1Char('0')));
+            std::ofstream out(paths_[i].toStdString(), std::ios::binary);
+            out.write(reinterpret_cast<const char *>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
+        }
+    }
+
+    const std::array<QString, kSetSize> &paths() const { return paths_; }
+    std::size_t largestFile() const { return largest_; }
+
+private:
+    QTemporaryDir dir_;
+    std::array<QString, kSetSize> paths_;
+    std::size_t largest_ = 0;
+};
+
+long statusKiB(const char *field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(field) + ":";
+    while (std::getline(status, line))
+        if (line.rfind(prefix, 0) == 0)
+            return std::stol(line.substr(prefix.size()));
+    return -1;
+}
+
+// Sets the peak resident size back to the current one (Linux).
+void resetPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// Runs `load` once per iteration; reports the largest peak rise.
+void measure(benchmark::State &state, const PictureFolder &folder,
+             const std::function<void(const PictureFolder &)> &load)
+{
+    resetPeak();
+    const long start = statusKiB("VmRSS");
+    load(folder); // warms the cache
+    long worstGrowth = statusKiB("VmHWM") - start;
+    for (auto _ : state) {
+        resetPeak();
+        const long before = statusKiB("VmRSS");
+        load(folder);
+        worstGrowth = std::max(worstGrowth, statusKiB("VmHWM") - before);
+    }
+    const double growthMiB = static_cast<double>(worstGrowth) / 1024.0;
+    state.counters["peak_growth_MiB"] = growthMiB;
+    state.counters["file_MiB"] = static_cast<double>(folder.largestFile()) / (1 << 20);
+}
+
+// As the set load does: every picture replaced in turn, the set kept.
+void loadSet(const PictureFolder &folder)
+{
+    std::array<QImage, kSetSize> pictures;
+    platform::BmpFileReader reader;
+    for (int i = 0; i < kSetSize; ++i)
+        pictures[i] = reader.read(folder.paths()[i]).shown;
+    benchmark::DoNotOptimize(pictures);
+}
+
+// The bytes only, as cheaply as they come: each file read through one
+// reused buffer of 1 MiB.
+void readBytes(const PictureFolder &folder)
+{
+    static std::vector<char> buffer(std::size_t{1} << 20);
+    for (const QString &path : folder.paths()) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            throw std::runtime_error("cannot open a picture");
+        while (file.read(buffer.data(), static_cast<qint64>(buffer.size())) > 0)
+            benchmark::DoNotOptimize(buffer.data());
+    }
+}
+
+const PictureFolder &hostileFolder()
+{
+    static const PictureFolder folder(hostileFile);
+    return folder;
+}
+
+const PictureFolder &honestFolder()
+{
+    static const PictureFolder folder(honestFile);
+    return folder;
+}
+
+void BM_LoadHostileSet(benchmark::State &state)
+{
+    measure(state, hostileFolder(), loadSet);
+}
+
+void BM_LoadHonestSet(benchmark::State &state)
+{
+    measure(state, honestFolder(), loadSet);
+}
+
+void BM_ReadHonestBytes(benchmark::State &state)
+{
+    measure(state, honestFolder(), readBytes);
+}
+
+} // namespace
+
+BENCHMARK(BM_LoadHostileSet)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_ReadHonestBytes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(3);
+BENCHMARK(BM_LoadHonestSet)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(3);
