@@ -257,8 +257,14 @@ TEST_F(PictureViewTest, RefusedFilesLeaveTheEntryTheRowAndTheFlagAsTheyWere)
     pick(4, bmp(QStringLiteral("kept.bmp"), kept));
     ASSERT_EQ(Form1->ReplacedFlags[4], 1);
 
+    // The start of a JPEG file, written by hand: the JPEG plugin's thread-local
+    // data trips the leak checker's thread scan at exit.
     const QString jpeg = dir.filePath(QStringLiteral("photo.jpg"));
-    ASSERT_TRUE(solid(40, 40, qRgb(1, 2, 3)).save(jpeg, "JPG"));
+    {
+        QFile photo(jpeg);
+        ASSERT_TRUE(photo.open(QIODevice::WriteOnly));
+        photo.write(QByteArray::fromHex("ffd8ffe000104a46494600010101004800480000ffdb0043000806060706"));
+    }
     const QString truncated = dir.filePath(QStringLiteral("short.bmp"));
     {
         QFile whole(bmp(QStringLiteral("whole.bmp"), solid(40, 40, qRgb(9, 9, 9))));
