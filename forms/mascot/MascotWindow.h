@@ -24,5 +24,5 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QString picturePath_; // until the first showing
+    QString pictureName_; // the built-in picture's name, until the first showing
 };
