@@ -2,7 +2,41 @@
 
 #include "platform/Failure.h"
 
+#include <algorithm>
+
 namespace platform {
+
+namespace {
+
+// The strip with one byte a pixel when it has at most 256 colours, as the
+// built-in tiles have: a quarter of the memory, the same pixels.
+QImage compact(const QImage &argb)
+{
+    QImage indexed(argb.size(), QImage::Format_Indexed8);
+    QList<QRgb> colours;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        uchar *to = indexed.scanLine(y);
+        for (int x = 0; x < argb.width(); ++x) {
+            // Runs of one colour are the rule: look up only a change.
+            if (x > 0 && from[x] == from[x - 1]) {
+                to[x] = to[x - 1];
+                continue;
+            }
+            auto at = std::find(colours.begin(), colours.end(), from[x]);
+            if (at == colours.end()) {
+                if (colours.size() == 256)
+                    return argb;
+                at = colours.insert(colours.end(), from[x]);
+            }
+            to[x] = static_cast<uchar>(at - colours.begin());
+        }
+    }
+    indexed.setColorTable(colours);
+    return indexed;
+}
+
+} // namespace
 
 void ImageList::addStrip(const QImage &strip)
 {
@@ -15,10 +49,12 @@ void ImageList::addStrip(const QImage &strip)
             line[i] = qAlpha(line[i]) >= 128 ? (line[i] | 0xff000000u) : 0u;
     }
     // The tiles read the strip's pixels in place rather than copying them.
-    strips_.push_back(source);
-    const uchar *bits = strips_.back().constBits();
-    for (int x = 0; x + side <= source.width(); x += side) {
-        QImage tile(bits + x * 4, side, side, source.bytesPerLine(), QImage::Format_ARGB32);
+    strips_.push_back(compact(source));
+    const QImage &kept = strips_.back();
+    const int pixelBytes = kept.depth() / 8;
+    for (int x = 0; x + side <= kept.width(); x += side) {
+        QImage tile(kept.constBits() + x * pixelBytes, side, side, kept.bytesPerLine(), kept.format());
+        tile.setColorTable(kept.colorTable());
         tile.setDevicePixelRatio(ratio_);
         tiles_.push_back(std::move(tile));
     }
@@ -26,15 +62,24 @@ void ImageList::addStrip(const QImage &strip)
 
 QImage ImageList::drawOnWhite(int index) const
 {
-    // Every tile has the list's size, and its mask is all or nothing.
+    // Every tile has the list's size, and its mask is all or nothing: the
+    // masked pixels become white, the others stay. A tile of one byte a pixel
+    // gives a bitmap of one byte a pixel.
     const QImage &tile = tiles_.at(static_cast<size_t>(index));
+    auto onWhite = [](QRgb pixel) { return qAlpha(pixel) ? pixel : 0xffffffffu; };
+    if (tile.format() == QImage::Format_Indexed8) {
+        QImage bitmap = tile.copy();
+        QList<QRgb> colours = bitmap.colorTable();
+        std::transform(colours.begin(), colours.end(), colours.begin(), onWhite);
+        bitmap.setColorTable(colours);
+        return bitmap;
+    }
     QImage bitmap(tile.size(), QImage::Format_RGB32);
     bitmap.setDevicePixelRatio(ratio_);
     for (int y = 0; y < tile.height(); ++y) {
         const auto *from = reinterpret_cast<const QRgb *>(tile.constScanLine(y));
         auto *to = reinterpret_cast<QRgb *>(bitmap.scanLine(y));
-        for (int x = 0; x < tile.width(); ++x)
-            to[x] = qAlpha(from[x]) ? from[x] : 0xffffffffu;
+        std::transform(from, from + tile.width(), to, onWhite);
     }
     return bitmap;
 }

@@ -184,7 +184,7 @@ const TForm1::ViewContent &TForm1::viewContent()
     if (viewContent_)
         return *viewContent_;
     viewContent_ = std::make_unique<ViewContent>();
-    ViewContent &rows = *viewContent_;
+    ViewContent &content = *viewContent_;
 
     auto *title = new platform::Label(this, QStringLiteral("Label3"));
     title->setFont(platform::designFont(platform::kGothicFace, 15, true));
@@ -192,7 +192,7 @@ const TForm1::ViewContent &TForm1::viewContent()
     title->setCaption(QStringLiteral("--- 画像の設定 ---"));
     title->move(10, 194);
     title->show();
-    rows.title = title;
+    content.title = title;
 
     const QFont arrowFont = platform::designFont(platform::kGothicFace, 15, true);
     for (int page = 0; page < 5; ++page) {
@@ -214,15 +214,15 @@ const TForm1::ViewContent &TForm1::viewContent()
             // Built after the page may have been shown: show them with it.
             for (QWidget *control : std::initializer_list<QWidget *>{current, replacement, arrow})
                 control->show();
-            rows.current[index] = current;
-            rows.replacement[index] = replacement;
-            rows.arrows[index] = arrow;
+            content.current[index] = current;
+            content.replacement[index] = replacement;
+            content.arrows[index] = arrow;
         }
     }
-    platform::Label *label48 = rows.arrows[0];
+    platform::Label *label48 = content.arrows[0];
     label48->setToolTip(QStringLiteral("ここをﾀﾞﾌﾞﾙｸﾘｯｸでサンプル画像に変更"));
 
-    for (platform::BallImage *image : rows.current) {
+    for (platform::BallImage *image : content.current) {
         connect(image, &platform::BallImage::contextPopup, this, [this, image](const QPoint &globalPos) {
             platform::guarded([&] { ImgSetOld1ContextPopup(image); });
             pmn1->exec(globalPos);
@@ -230,7 +230,7 @@ const TForm1::ViewContent &TForm1::viewContent()
     }
     connect(label48, &platform::Label::doubleClicked, this,
             guard([this, label48] { Label0DblClick(label48); }));
-    return rows;
+    return content;
 }
 
 void TForm1::connectHandlers()
