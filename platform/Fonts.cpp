@@ -25,15 +25,17 @@ const QStringList &minchoFaces()
     return faces;
 }
 
-bool hasAnyFamily(const QStringList &families)
+QString firstInstalled(const QStringList &families)
 {
-    return std::any_of(families.begin(), families.end(),
-                       [](const QString &family) { return QFontDatabase::hasFamily(family); });
+    const auto found = std::find_if(families.begin(), families.end(),
+                                    [](const QString &family) { return QFontDatabase::hasFamily(family); });
+    return found == families.end() ? QString() : *found;
 }
 
-// Whether the design's faces map to installed Japanese faces, which hold
-// every character the windows show.
-bool japaneseFacesInstalled = false;
+// The installed Japanese faces the design's faces map to, once known. They
+// hold every character the windows show.
+QString installedGothic;
+QString installedMincho;
 
 } // namespace
 
@@ -41,18 +43,23 @@ void installFontSubstitutions()
 {
     QFont::insertSubstitutions(kGothicFace, gothicFaces());
     QFont::insertSubstitutions(kMinchoFace, minchoFaces());
-    japaneseFacesInstalled = hasAnyFamily(gothicFaces()) && hasAnyFamily(minchoFaces());
+    installedGothic = firstInstalled(gothicFaces());
+    installedMincho = firstInstalled(minchoFaces());
 }
 
 QFont designFont(const QString &face, int pixelSize, bool bold)
 {
-    QFont font(face);
+    const QString &installed = face == kGothicFace   ? installedGothic
+                               : face == kMinchoFace ? installedMincho
+                                                     : face;
+    QFont font(installed.isEmpty() ? face : installed);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
-    if (japaneseFacesInstalled) {
-        // Their own hints, not the auto-hinter's: it would first measure
-        // dozens of reference characters of the face. And no search of other
-        // faces for characters that these faces hold anyway.
+    if (!installed.isEmpty()) {
+        // Asked for by the installed face's own name, with its own hints:
+        // no search for a face of the design's name, none of other faces for
+        // characters this one holds anyway, and no auto-hinter, which would
+        // first measure dozens of reference characters of the face.
         font.setHintingPreference(QFont::PreferFullHinting);
         font.setStyleStrategy(QFont::NoFontMerging);
     }

@@ -42,14 +42,23 @@ void ImageList::addStrip(const QImage &strip)
 {
     ratio_ = strip.devicePixelRatio();
     const int side = qRound(kTileSize * ratio_);
-    QImage source = strip.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < source.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(source.scanLine(y));
-        for (int i = 0; i < source.width(); ++i)
-            line[i] = qAlpha(line[i]) >= 128 ? (line[i] | 0xff000000u) : 0u;
+    auto mask = [](QRgb pixel) { return qAlpha(pixel) >= 128 ? (pixel | 0xff000000u) : 0u; };
+    if (strip.format() == QImage::Format_Indexed8) {
+        // A strip with a palette is masked through its palette.
+        QImage source = strip;
+        QList<QRgb> colours = source.colorTable();
+        std::transform(colours.begin(), colours.end(), colours.begin(), mask);
+        source.setColorTable(colours);
+        strips_.push_back(source);
+    } else {
+        QImage source = strip.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < source.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(source.scanLine(y));
+            std::transform(line, line + source.width(), line, mask);
+        }
+        strips_.push_back(compact(source));
     }
     // The tiles read the strip's pixels in place rather than copying them.
-    strips_.push_back(compact(source));
     const QImage &kept = strips_.back();
     const int pixelBytes = kept.depth() / 8;
     for (int x = 0; x + side <= kept.width(); x += side) {
@@ -68,8 +77,12 @@ QImage ImageList::drawOnWhite(int index) const
     const QImage &tile = tiles_.at(static_cast<size_t>(index));
     auto onWhite = [](QRgb pixel) { return qAlpha(pixel) ? pixel : 0xffffffffu; };
     if (tile.format() == QImage::Format_Indexed8) {
-        QImage bitmap = tile.copy();
-        QList<QRgb> colours = bitmap.colorTable();
+        // Row by row: the tile's rows lie apart, at the strip's stride.
+        QImage bitmap(tile.size(), QImage::Format_Indexed8);
+        bitmap.setDevicePixelRatio(ratio_);
+        for (int y = 0; y < tile.height(); ++y)
+            std::copy_n(tile.constScanLine(y), tile.width(), bitmap.scanLine(y));
+        QList<QRgb> colours = tile.colorTable();
         std::transform(colours.begin(), colours.end(), colours.begin(), onWhite);
         bitmap.setColorTable(colours);
         return bitmap;

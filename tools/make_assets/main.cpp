@@ -156,6 +156,19 @@ QImage scaleTiles2x(const QImage &strip)
     return out;
 }
 
+void expect(bool ok, const QString &what);
+
+// The tiles have three colours: stored with a palette, they are a quarter of the pixels to unpack at
+// start-up.
+QImage withPalette(const QImage &tiles)
+{
+    const QList<QRgb> colours{qRgba(0, 0, 0, 0), qRgb(0, 0, 0), Cream.rgb()};
+    QImage indexed = tiles.convertToFormat(QImage::Format_Indexed8, colours, Qt::ThresholdDither);
+    expect(indexed.convertToFormat(QImage::Format_ARGB32) == tiles.convertToFormat(QImage::Format_ARGB32),
+           "the tiles have colours besides the palette's");
+    return indexed;
+}
+
 // ---- The mascot
 // ---------------------------------------------------------------------------------------------
 
@@ -744,8 +757,8 @@ int main(int argc, char **argv)
     // icon also at the sizes desktops ask for.
     const QImage tiles = makeBalls();
     const std::array<int, 7> iconSizes{16, 24, 32, 48, 64, 128, 256};
-    save(tiles, out.filePath(QStringLiteral("balls.png")));
-    save(scaleTiles2x(tiles), out.filePath(QStringLiteral("balls@2x.png")));
+    save(withPalette(tiles), out.filePath(QStringLiteral("balls.png")));
+    save(withPalette(scaleTiles2x(tiles)), out.filePath(QStringLiteral("balls@2x.png")));
     for (int scale : {1, 2}) {
         const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
         save(makeGreeting(scale), out.filePath(QStringLiteral("qumbo%1.png").arg(suffix)));
