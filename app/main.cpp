@@ -1,4 +1,5 @@
 // Zawamori: picks six numbers from 1 to 43, with a mascot who has opinions.
+#include "forms/Assets.h"
 #include "forms/Forms.h"
 #include "forms/main/Unit1.h"
 #include "platform/AppInfo.h"
@@ -8,7 +9,6 @@
 #include "platform/Prompt.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <cstdlib>
 
@@ -33,7 +33,11 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     platform::installFontSubstitutions();
-    QApplication::setFont(platform::designFont(platform::kGothicFace, 12));
+    // Message boxes may show a file's path, in any script: their font looks
+    // in other faces for what the design's face lacks.
+    QFont messageFont = platform::designFont(platform::kGothicFace, 12);
+    messageFont.setStyleStrategy(QFont::PreferDefault);
+    QApplication::setFont(messageFont);
 
     if (!instance.acquired()) {
         platform::prompt().beep(platform::BeepKind::Error);
@@ -45,7 +49,7 @@ int main(int argc, char *argv[])
 
     QApplication::setApplicationName(QStringLiteral("zawamori"));
     QApplication::setApplicationDisplayName(platform::appTitle());
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/zawamori.png")));
+    QApplication::setWindowIcon(assets::icon());
     // The palette and mascot windows stay open; the program ends with the main window.
     QApplication::setQuitOnLastWindowClosed(false);
 

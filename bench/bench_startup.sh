@@ -72,5 +72,5 @@ awk '
             if (zt / mt > worst) worst = zt / mt
             if (zm / mm > worst) worst = zm / mm
         }
-        printf "goal: both ratios at most 1.30 -> %s (worst %.2f)\n", worst <= 1.3 ? "met" : "missed", worst
+        printf "goal: both ratios at most 1.15 -> %s (worst %.2f)\n", worst <= 1.15 ? "met" : "missed", worst
     }' "$results"

@@ -17,6 +17,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
+#include <QtMath>
 
 namespace platform {
 
@@ -88,7 +89,10 @@ void BallImage::startDrag(const QMouseEvent *press)
     auto *drag = new QDrag(this);
     drag->setMimeData(mime);
     if (!picture_.isNull()) {
-        drag->setPixmap(QPixmap::fromImage(picture_.copy(0, 0, width(), height())));
+        // The part in view, in the picture's own pixels.
+        const qreal ratio = picture_.devicePixelRatio();
+        drag->setPixmap(
+            QPixmap::fromImage(picture_.copy(0, 0, qCeil(width() * ratio), qCeil(height() * ratio))));
         drag->setHotSpot(press->position().toPoint());
     }
     QPointer<BallImage> self(this);
@@ -192,7 +196,18 @@ Label::Label(QWidget *parent, const QString &name, const QString &caption) : QLa
 void Label::setCaption(const QString &caption)
 {
     setText(caption);
-    adjustSize();
+    sizePending_ = !isVisible();
+    sizeAtCaption_ = size();
+    if (!sizePending_)
+        adjustSize();
+}
+
+void Label::showEvent(QShowEvent *event)
+{
+    if (sizePending_ && size() == sizeAtCaption_)
+        adjustSize();
+    sizePending_ = false;
+    QLabel::showEvent(event);
 }
 
 void Label::mouseDoubleClickEvent(QMouseEvent *event)

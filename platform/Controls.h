@@ -85,7 +85,8 @@ private:
 };
 
 // A label that sizes itself to its caption, paints the window colour behind
-// it and reports double-clicks.
+// it and reports double-clicks. Out of sight it sizes itself when it comes
+// into sight: measuring text costs font work a never-shown label can skip.
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -98,6 +99,11 @@ signals:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    bool sizePending_ = false;
+    QSize sizeAtCaption_; // an explicit size given since then stands
 };
 
 // A lowered box frame.

@@ -2,30 +2,98 @@
 
 #include "platform/Failure.h"
 
-#include <QPainter>
+#include <algorithm>
 
 namespace platform {
 
+namespace {
+
+// The strip with one byte a pixel when it has at most 256 colours, as the
+// built-in tiles have: a quarter of the memory, the same pixels.
+QImage compact(const QImage &argb)
+{
+    QImage indexed(argb.size(), QImage::Format_Indexed8);
+    QList<QRgb> colours;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        uchar *to = indexed.scanLine(y);
+        for (int x = 0; x < argb.width(); ++x) {
+            // Runs of one colour are the rule: look up only a change.
+            if (x > 0 && from[x] == from[x - 1]) {
+                to[x] = to[x - 1];
+                continue;
+            }
+            auto at = std::find(colours.begin(), colours.end(), from[x]);
+            if (at == colours.end()) {
+                if (colours.size() == 256)
+                    return argb;
+                at = colours.insert(colours.end(), from[x]);
+            }
+            to[x] = static_cast<uchar>(at - colours.begin());
+        }
+    }
+    indexed.setColorTable(colours);
+    return indexed;
+}
+
+} // namespace
+
 void ImageList::addStrip(const QImage &strip)
 {
-    const QImage source = strip.convertToFormat(QImage::Format_ARGB32);
-    for (int x = 0; x + kTileSize <= source.width(); x += kTileSize) {
-        QImage tile = source.copy(x, 0, kTileSize, kTileSize);
-        for (int y = 0; y < kTileSize; ++y) {
-            auto *line = reinterpret_cast<QRgb *>(tile.scanLine(y));
-            for (int i = 0; i < kTileSize; ++i)
-                line[i] = qAlpha(line[i]) >= 128 ? (line[i] | 0xff000000u) : 0u;
+    ratio_ = strip.devicePixelRatio();
+    const int side = qRound(kTileSize * ratio_);
+    auto mask = [](QRgb pixel) { return qAlpha(pixel) >= 128 ? (pixel | 0xff000000u) : 0u; };
+    if (strip.format() == QImage::Format_Indexed8) {
+        // A strip with a palette is masked through its palette.
+        QImage source = strip;
+        QList<QRgb> colours = source.colorTable();
+        std::transform(colours.begin(), colours.end(), colours.begin(), mask);
+        source.setColorTable(colours);
+        strips_.push_back(source);
+    } else {
+        QImage source = strip.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < source.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(source.scanLine(y));
+            std::transform(line, line + source.width(), line, mask);
         }
+        strips_.push_back(compact(source));
+    }
+    // The tiles read the strip's pixels in place rather than copying them.
+    const QImage &kept = strips_.back();
+    const int pixelBytes = kept.depth() / 8;
+    for (int x = 0; x + side <= kept.width(); x += side) {
+        QImage tile(kept.constBits() + x * pixelBytes, side, side, kept.bytesPerLine(), kept.format());
+        tile.setColorTable(kept.colorTable());
+        tile.setDevicePixelRatio(ratio_);
         tiles_.push_back(std::move(tile));
     }
 }
 
 QImage ImageList::drawOnWhite(int index) const
 {
-    QImage bitmap(kTileSize, kTileSize, QImage::Format_RGB32);
-    bitmap.fill(Qt::white);
-    QPainter painter(&bitmap);
-    painter.drawImage(0, 0, tiles_.at(static_cast<size_t>(index)));
+    // Every tile has the list's size, and its mask is all or nothing: the
+    // masked pixels become white, the others stay. A tile of one byte a pixel
+    // gives a bitmap of one byte a pixel.
+    const QImage &tile = tiles_.at(static_cast<size_t>(index));
+    auto onWhite = [](QRgb pixel) { return qAlpha(pixel) ? pixel : 0xffffffffu; };
+    if (tile.format() == QImage::Format_Indexed8) {
+        // Row by row: the tile's rows lie apart, at the strip's stride.
+        QImage bitmap(tile.size(), QImage::Format_Indexed8);
+        bitmap.setDevicePixelRatio(ratio_);
+        for (int y = 0; y < tile.height(); ++y)
+            std::copy_n(tile.constScanLine(y), tile.width(), bitmap.scanLine(y));
+        QList<QRgb> colours = tile.colorTable();
+        std::transform(colours.begin(), colours.end(), colours.begin(), onWhite);
+        bitmap.setColorTable(colours);
+        return bitmap;
+    }
+    QImage bitmap(tile.size(), QImage::Format_RGB32);
+    bitmap.setDevicePixelRatio(ratio_);
+    for (int y = 0; y < tile.height(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(tile.constScanLine(y));
+        auto *to = reinterpret_cast<QRgb *>(bitmap.scanLine(y));
+        std::transform(from, from + tile.width(), to, onWhite);
+    }
     return bitmap;
 }
 
@@ -35,9 +103,15 @@ void ImageList::replace(int index, const QImage &picture)
         throw Failure("イメージサイズが正しくありません");
     if (picture.isNull() || index < 0 || index >= count())
         throw Failure("イメージの置き換えができません");
-    tiles_[static_cast<size_t>(index)] = picture.copy(0, 0, kTileSize, kTileSize)
-                                             .convertToFormat(QImage::Format_RGB32)
-                                             .convertToFormat(QImage::Format_ARGB32);
+    // Kept at the list's resolution: a picture of ratio 1 in a list of
+    // ratio 2 shows its pixels doubled, at the same logical size.
+    const int side = qRound(kTileSize * ratio_);
+    QImage tile = picture.copy(0, 0, kTileSize, kTileSize)
+                      .scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                      .convertToFormat(QImage::Format_RGB32)
+                      .convertToFormat(QImage::Format_ARGB32);
+    tile.setDevicePixelRatio(ratio_);
+    tiles_[static_cast<size_t>(index)] = std::move(tile);
 }
 
 } // namespace platform

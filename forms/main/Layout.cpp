@@ -1,6 +1,8 @@
 // The main window's controls, placed as designed (client coordinates).
 #include "forms/main/Unit1.h"
 
+#include "forms/Assets.h"
+
 #include "platform/AppInfo.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Fonts.h"
@@ -50,7 +52,7 @@ void TForm1::buildLayout()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(platform::appTitle());
-    setWindowIcon(QIcon(QStringLiteral(":/assets/zawamori.png")));
+    setWindowIcon(assets::icon());
     // Customized hints: a minimise button and no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -63,7 +65,7 @@ void TForm1::buildLayout()
     Bevel1 = new platform::Bevel(this, QStringLiteral("Bevel1"));
     Bevel1->setGeometry(8, 12, 363, 105);
 
-    ImageList1.addStrip(QImage(QStringLiteral(":/assets/balls.png")));
+    ImageList1.addStrip(assets::picture(QStringLiteral("balls")));
 
     const QString slotHint = QStringLiteral("ココをダブルクリックで、ドラッグ⇒おまかせ");
     for (int i = 0; i < 6; ++i) {
@@ -148,11 +150,6 @@ void TForm1::buildSettingsArea()
     Bevel2 = new platform::Bevel(this, QStringLiteral("Bevel2"));
     Bevel2->setGeometry(1, 189, 374, 166);
     Bevel2->setToolTip(QStringLiteral("変更する元画像を右クリック"));
-    Label3 = new platform::Label(this, QStringLiteral("Label3"), QStringLiteral("--- 画像の設定 ---"));
-    Label3->setFont(platform::designFont(platform::kGothicFace, 15, true));
-    Label3->setForegroundRole(QPalette::Highlight);
-    Label3->setCaption(Label3->caption());
-    Label3->move(10, 194);
     Button3 = makeButton(this, QStringLiteral("Button3"), QStringLiteral("キャンセル"), {213, 192, 65, 23});
     Button4 = makeButton(this, QStringLiteral("Button4"), QStringLiteral("変更する"), {307, 192, 65, 23});
 
@@ -162,12 +159,45 @@ void TForm1::buildSettingsArea()
     const std::array<QString, 5> captions{QStringLiteral("1～9"), QStringLiteral("10～18"),
                                           QStringLiteral("19～27"), QStringLiteral("28～36"),
                                           QStringLiteral("37～43 , 0")};
-    const QFont arrowFont = platform::designFont(platform::kGothicFace, 15, true);
     for (int page = 0; page < 5; ++page) {
         auto *sheet = new QWidget;
         sheet->setObjectName(QStringLiteral("TabSheet%1").arg(page + 1));
         TabSheets[page] = sheet;
         PageControl1->addTab(sheet, captions[page]);
+    }
+
+    Button5 = makeButton(this, QStringLiteral("Button5"), QStringLiteral(" すべて数字に戻す "),
+                         {260, 218, 106, 17});
+    Button5->setFont(platform::designFont(platform::kGothicFace, 11));
+    Button5->raise();
+
+    pmn1 = new QMenu(this);
+    pmn1->setObjectName(QStringLiteral("pmn1"));
+    N1 = pmn1->addAction(QStringLiteral("画像ファイルの指定"));
+    N1->setObjectName(QStringLiteral("N1"));
+
+    OpenDialog1.filter = QStringLiteral("ビットマップ|*.bmp|すべてのファイル|*.*");
+    OpenDialog1.initialDir = QStringLiteral("picture");
+}
+
+const TForm1::ViewContent &TForm1::viewContent()
+{
+    if (viewContent_)
+        return *viewContent_;
+    viewContent_ = std::make_unique<ViewContent>();
+    ViewContent &content = *viewContent_;
+
+    auto *title = new platform::Label(this, QStringLiteral("Label3"));
+    title->setFont(platform::designFont(platform::kGothicFace, 15, true));
+    title->setForegroundRole(QPalette::Highlight);
+    title->setCaption(QStringLiteral("--- 画像の設定 ---"));
+    title->move(10, 194);
+    title->show();
+    content.title = title;
+
+    const QFont arrowFont = platform::designFont(platform::kGothicFace, 15, true);
+    for (int page = 0; page < 5; ++page) {
+        QWidget *sheet = TabSheets[page];
         for (int column = 0; column < 9; ++column) {
             const int index = pictureIndexAt(page, column);
             if (index < 0)
@@ -182,26 +212,26 @@ void TForm1::buildSettingsArea()
                 new platform::Label(sheet, QStringLiteral("Label%1").arg(labelNumber), QStringLiteral("↓"));
             arrow->setFont(arrowFont);
             arrow->setGeometry(kArrowLefts[column], 46, 16, 15);
-            ImgSetOld[index] = current;
-            ImgSetNew[index] = replacement;
-            ArrowLabels[index] = arrow;
+            // Built after the page may have been shown: show them with it.
+            for (QWidget *control : std::initializer_list<QWidget *>{current, replacement, arrow})
+                control->show();
+            content.current[index] = current;
+            content.replacement[index] = replacement;
+            content.arrows[index] = arrow;
         }
     }
-    Label48 = ArrowLabels[0];
-    Label48->setToolTip(QStringLiteral("ここをﾀﾞﾌﾞﾙｸﾘｯｸでサンプル画像に変更"));
+    platform::Label *label48 = content.arrows[0];
+    label48->setToolTip(QStringLiteral("ここをﾀﾞﾌﾞﾙｸﾘｯｸでサンプル画像に変更"));
 
-    Button5 = makeButton(this, QStringLiteral("Button5"), QStringLiteral(" すべて数字に戻す "),
-                         {260, 218, 106, 17});
-    Button5->setFont(platform::designFont(platform::kGothicFace, 11));
-    Button5->raise();
-
-    pmn1 = new QMenu(this);
-    pmn1->setObjectName(QStringLiteral("pmn1"));
-    N1 = pmn1->addAction(QStringLiteral("画像ファイルの指定"));
-    N1->setObjectName(QStringLiteral("N1"));
-
-    OpenDialog1.filter = QStringLiteral("ビットマップ|*.bmp|すべてのファイル|*.*");
-    OpenDialog1.initialDir = QStringLiteral("picture");
+    for (platform::BallImage *image : content.current) {
+        connect(image, &platform::BallImage::contextPopup, this, [this, image](const QPoint &globalPos) {
+            platform::guarded([&] { ImgSetOld1ContextPopup(image); });
+            pmn1->exec(globalPos);
+        });
+    }
+    connect(label48, &platform::Label::doubleClicked, this,
+            guard([this, label48] { Label0DblClick(label48); }));
+    return content;
 }
 
 void TForm1::connectHandlers()
@@ -230,12 +260,5 @@ void TForm1::connectHandlers()
             },
             [this, image](QObject *source) { ImgDragDrop(image, source); });
     }
-    for (platform::BallImage *image : ImgSetOld) {
-        connect(image, &platform::BallImage::contextPopup, this, [this, image](const QPoint &globalPos) {
-            platform::guarded([&] { ImgSetOld1ContextPopup(image); });
-            pmn1->exec(globalPos);
-        });
-    }
-    connect(Label48, &platform::Label::doubleClicked, this, guard([this] { Label0DblClick(Label48); }));
     connectSlotKeys();
 }

@@ -135,12 +135,19 @@ void TForm1::resizeEvent(QResizeEvent *event)
 
 bool TForm1::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate && FirstActivation) {
+    if (event->type() == QEvent::WindowActivate && FirstActivation)
+        activationPending_ = true;
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Paint)
+        painted_ = true;
+    if (activationPending_ && painted_) {
         // The greeting runs its own modal loop; open it once the activation
-        // has been delivered rather than inside its delivery.
+        // has been delivered rather than inside its delivery, and not before
+        // the window has first been painted, so the window is seen at once.
+        activationPending_ = false;
         QTimer::singleShot(0, this, [this] { platform::guarded([this] { FormActivate(this); }); });
     }
-    return QWidget::event(event);
+    return handled;
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

@@ -46,6 +46,8 @@ void TForm1::N1Click(QObject *)
         QStringLiteral(" No.") + QString::number(ReplaceIndex) + QStringLiteral(" に設定するファイルを指定");
     if (!platform::prompt().chooseFile(OpenDialog1))
         return;
+    // The rows start from the built-in tiles: build them before a tile changes.
+    viewContent();
     // Read as a bitmap whatever the extension; the temporary goes out of
     // scope on every path, a failure included. Its shown part is smaller than
     // a tile exactly when the whole picture is, so the list's size check holds.

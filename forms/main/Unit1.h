@@ -2,6 +2,7 @@
 
 #include "engine/DrawTable.h"
 #include "engine/Random.h"
+#include "platform/BuiltOnUse.h"
 #include "platform/Controls.h"
 #include "platform/ImageList.h"
 #include "platform/Prompt.h"
@@ -159,7 +160,7 @@ public:
 
     // --- Picture settings area
     platform::Bevel *Bevel2 = nullptr;
-    platform::Label *Label3 = nullptr;
+    platform::OneBuiltOnUse<platform::Label> Label3{[this] { return viewContent().title; }};
     QPushButton *Button3 = nullptr;
     QPushButton *Button4 = nullptr;
     QTabWidget *PageControl1 = nullptr;
@@ -168,10 +169,16 @@ public:
     QMenu *pmn1 = nullptr;
     QAction *N1 = nullptr;
     platform::ImageList ImageList1;
-    std::array<platform::BallImage *, kPictureCount> ImgSetOld{}; // by picture index
-    std::array<platform::BallImage *, kPictureCount> ImgSetNew{};
-    std::array<platform::Label *, kPictureCount> ArrowLabels{}; // by picture index; Label48 is index 0
-    platform::Label *Label48 = nullptr;
+    // The two picture rows and their arrows, by picture index, built with the
+    // view's title when first reached for: nobody sees them before the view
+    // opens.
+    platform::BuiltOnUse<platform::BallImage, kPictureCount> ImgSetOld{
+        [this] { return &viewContent().current; }};
+    platform::BuiltOnUse<platform::BallImage, kPictureCount> ImgSetNew{
+        [this] { return &viewContent().replacement; }};
+    platform::BuiltOnUse<platform::Label, kPictureCount> ArrowLabels{
+        [this] { return &viewContent().arrows; }};
+    platform::OneBuiltOnUse<platform::Label> Label48{[this] { return viewContent().arrows[0]; }};
     platform::FileChoice OpenDialog1;
 
     void setVisible(bool visible) override;
@@ -191,9 +198,20 @@ private:
     void buildLayout();       // Layout.cpp
     void buildSettingsArea(); // Layout.cpp
     void buildPictureSet();   // Lifecycle.cpp
-    void connectHandlers();   // Layout.cpp
-    void connectSlotKeys();   // SlotKeys.cpp
+
+    struct ViewContent {
+        std::array<platform::BallImage *, kPictureCount> current{};
+        std::array<platform::BallImage *, kPictureCount> replacement{};
+        std::array<platform::Label *, kPictureCount> arrows{}; // Label48 is index 0
+        platform::Label *title = nullptr;                      // Label3
+    };
+    const ViewContent &viewContent(); // Layout.cpp: built on the first call
+    std::unique_ptr<ViewContent> viewContent_;
+    void connectHandlers(); // Layout.cpp
+    void connectSlotKeys(); // SlotKeys.cpp
     bool shown_ = false;
+    bool painted_ = false;           // the window has been painted once
+    bool activationPending_ = false; // activated before that first paint
 
 signals:
     // The window has closed and the farewell is over: the program may end.

@@ -1,5 +1,7 @@
 #include "forms/mascot/MascotWindow.h"
 
+#include "forms/Assets.h"
+
 #include "platform/ErrorGuard.h"
 
 #include <QCloseEvent>
@@ -19,7 +21,7 @@ MascotWindow::MascotWindow(const QString &name, const QString &picture, QWidget 
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, 300, 300);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picturePath_ = picture;
+    pictureName_ = picture;
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
@@ -29,9 +31,9 @@ MascotWindow::MascotWindow(const QString &name, const QString &picture, QWidget 
 void MascotWindow::showEvent(QShowEvent *event)
 {
     // Decoded at the first showing, not while the program starts.
-    if (!picturePath_.isEmpty()) {
-        Image1->setPixmap(QPixmap(picturePath_));
-        picturePath_.clear();
+    if (!pictureName_.isEmpty()) {
+        Image1->setPixmap(QPixmap::fromImage(assets::picture(pictureName_)));
+        pictureName_.clear();
     }
     platform::guarded([this] { FormShow(this); });
     QDialog::showEvent(event);

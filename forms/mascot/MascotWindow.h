@@ -29,5 +29,5 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QString picturePath_; // until the first showing
+    QString pictureName_; // the built-in picture's name, until the first showing
 };

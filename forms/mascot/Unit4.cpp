@@ -8,7 +8,7 @@
 TformQumbo *formQumbo = nullptr;
 
 TformQumbo::TformQumbo(QWidget *parent)
-    : MascotWindow(QStringLiteral("formQumbo"), QStringLiteral(":/assets/qumbo.png"), parent)
+    : MascotWindow(QStringLiteral("formQumbo"), QStringLiteral("qumbo"), parent)
 {}
 
 void TformQumbo::FormShow(QObject *)

@@ -139,7 +139,7 @@ const std::array<const char16_t *, 7> kMessageTexts{
 } // namespace
 
 TformQumboSpk::TformQumboSpk(QWidget *parent)
-    : MascotWindow(QStringLiteral("formQumboSpk"), QStringLiteral(":/assets/qumbo_speak.png"), parent)
+    : MascotWindow(QStringLiteral("formQumboSpk"), QStringLiteral("qumbo_speak"), parent)
 {
     // A click on the picture goes to the window, which ignores it.
     Image1->setEnabled(false);

@@ -50,6 +50,54 @@ TEST(ImageList, DrawsTilesThroughTheirMasksOntoWhite)
     EXPECT_EQ(blue.pixel(1, 5), qRgb(0, 0, 255));
 }
 
+// However the strip is stored (few colours, a palette, more colours than a
+// palette holds) and at either device pixel ratio, every tile comes out as
+// its own pixels on white, at the strip's ratio.
+TEST(ImageList, EveryKindOfStripDrawsTheSamePixels)
+{
+    auto manyColours = [] {
+        QImage strip(2 * 38, 38, QImage::Format_ARGB32);
+        for (int y = 0; y < 38; ++y)
+            for (int x = 0; x < 76; ++x)
+                strip.setPixel(x, y, (x + y) % 5 ? qRgba(x * 3, y * 6, (x * y) % 256, 255) : 0u);
+        return strip;
+    };
+    auto doubled = [] {
+        QImage strip = twoTileStrip().scaled(4 * 38, 2 * 38);
+        strip.setDevicePixelRatio(2);
+        return strip;
+    };
+    struct Case {
+        const char *name;
+        QImage strip;
+    };
+    const std::vector<Case> cases{
+        {"few colours", twoTileStrip()},
+        {"palette", twoTileStrip().convertToFormat(QImage::Format_Indexed8)},
+        {"many colours", manyColours()},
+        {"ratio 2", doubled()},
+    };
+    for (const Case &c : cases) {
+        platform::ImageList list;
+        list.addStrip(c.strip);
+        ASSERT_EQ(list.count(), 2) << c.name;
+        const QImage argb = c.strip.convertToFormat(QImage::Format_ARGB32);
+        const int side = argb.height();
+        for (int tile = 0; tile < 2; ++tile) {
+            const QImage drawn = list.drawOnWhite(tile).convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(drawn.size(), QSize(side, side)) << c.name;
+            EXPECT_EQ(drawn.devicePixelRatio(), c.strip.devicePixelRatio()) << c.name;
+            for (int y = 0; y < side; ++y)
+                for (int x = 0; x < side; ++x) {
+                    const QRgb source = argb.pixel(tile * side + x, y);
+                    const QRgb expected = qAlpha(source) >= 128 ? source | 0xff000000u : 0xffffffffu;
+                    ASSERT_EQ(drawn.pixel(x, y), expected)
+                        << c.name << " tile " << tile << " at " << x << "," << y;
+                }
+        }
+    }
+}
+
 // A replacement keeps the top-left 38 x 38 of the picture, fully opaque;
 // smaller pictures and impossible entries are refused with the program's texts.
 TEST(ImageList, ReplacementRules)

@@ -124,6 +124,51 @@ QImage makeBalls()
     return strip;
 }
 
+// The tiles at double resolution: each pixel becomes a 2 x 2 block, whose corners take a neighbour's colour
+// where two neighbours that meet there agree (EPX), so the digits' diagonals and rounded corners come out as
+// finer steps rather than doubled ones. Only colours of the tile itself appear, and the mask stays all or
+// nothing.
+QImage scaleTiles2x(const QImage &strip)
+{
+    QImage out(strip.width() * 2, strip.height() * 2, QImage::Format_ARGB32);
+    for (int i = 0; i < strip.width() / TileSize; ++i) {
+        const int x0 = TileSize * i;
+        auto at = [&](int x, int y, QRgb self) {
+            return x < 0 || y < 0 || x >= TileSize || y >= TileSize ? self : strip.pixel(x0 + x, y);
+        };
+        for (int y = 0; y < TileSize; ++y) {
+            for (int x = 0; x < TileSize; ++x) {
+                const QRgb p = strip.pixel(x0 + x, y);
+                const QRgb up = at(x, y - 1, p), right = at(x + 1, y, p), left = at(x - 1, y, p),
+                           down = at(x, y + 1, p);
+                const QRgb topLeft = left == up && left != down && up != right ? up : p;
+                const QRgb topRight = up == right && up != left && right != down ? right : p;
+                const QRgb bottomLeft = down == left && down != right && left != up ? left : p;
+                const QRgb bottomRight = right == down && right != up && down != left ? down : p;
+                const int ox = 2 * (x0 + x), oy = 2 * y;
+                out.setPixel(ox, oy, topLeft);
+                out.setPixel(ox + 1, oy, topRight);
+                out.setPixel(ox, oy + 1, bottomLeft);
+                out.setPixel(ox + 1, oy + 1, bottomRight);
+            }
+        }
+    }
+    return out;
+}
+
+void expect(bool ok, const QString &what);
+
+// The tiles have three colours: stored with a palette, they are a quarter of the pixels to unpack at
+// start-up.
+QImage withPalette(const QImage &tiles)
+{
+    const QList<QRgb> colours{qRgba(0, 0, 0, 0), qRgb(0, 0, 0), Cream.rgb()};
+    QImage indexed = tiles.convertToFormat(QImage::Format_Indexed8, colours, Qt::ThresholdDither);
+    expect(indexed.convertToFormat(QImage::Format_ARGB32) == tiles.convertToFormat(QImage::Format_ARGB32),
+           "the tiles have colours besides the palette's");
+    return indexed;
+}
+
 // ---- The mascot
 // ---------------------------------------------------------------------------------------------
 
@@ -453,22 +498,25 @@ void drawMascot(QPainter &p, QPointF origin, bool talking)
     p.restore();
 }
 
-QImage makeGreeting()
+// Both pictures are 300 x 300 design pixels, drawn at `scale` device pixels each.
+QImage makeGreeting(int scale)
 {
-    QImage img(300, 300, QImage::Format_RGB32);
+    QImage img(300 * scale, 300 * scale, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     drawMascot(p, QPointF(146, 128), false);
     return img;
 }
 
-QImage makeSpeech()
+QImage makeSpeech(int scale)
 {
-    QImage img(300, 300, QImage::Format_RGB32);
+    QImage img(300 * scale, 300 * scale, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     drawMascot(p, QPointF(110, 128), true);
 
     // The balloon runs off the top edge; the tail leaves its left side and flows into the bottom edge.
@@ -611,11 +659,12 @@ void checkBalls(const QImage &strip)
     }
 }
 
-void checkSpeech(const QImage &img)
+void checkSpeech(const QImage &img, int scale)
 {
-    expect(img.size() == QSize(300, 300), "speech picture size");
+    expect(img.size() == QSize(300, 300) * scale, "speech picture size");
     // The panel area plus a margin of 4 pixels (the top edge has none to give) is pure balloon colour.
-    const QRect area = PanelArea.adjusted(-4, -1, 4, 4);
+    const QRect margined = PanelArea.adjusted(-4, -1, 4, 4);
+    const QRect area(margined.topLeft() * scale, margined.size() * scale);
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             if (img.pixelColor(x, y).rgb() != Balloon.rgb()) {
@@ -623,6 +672,32 @@ void checkSpeech(const QImage &img)
                        QStringLiteral("speech picture: (%1, %2) is not the balloon colour").arg(x).arg(y));
                 return;
             }
+}
+
+// The double-resolution tiles against the tiles: the same colours, an all-or-nothing mask, every 2 x 2 block
+// keeping its source pixel in at least two corners, and finer than plain doubling somewhere.
+void checkBalls2x(const QImage &strip2x, const QImage &strip)
+{
+    expect(strip2x.size() == strip.size() * 2, "balls@2x.png size");
+    bool finer = false;
+    for (int y = 0; y < strip.height(); ++y) {
+        for (int x = 0; x < strip.width(); ++x) {
+            const QRgb source = strip.pixel(x, y);
+            int kept = 0;
+            for (int dy = 0; dy < 2; ++dy) {
+                for (int dx = 0; dx < 2; ++dx) {
+                    const QRgb p = strip2x.pixel(2 * x + dx, 2 * y + dy);
+                    kept += p == source;
+                    expect(qAlpha(p) == 0 || qAlpha(p) == 255, QStringLiteral("balls@2x.png: partial alpha"));
+                    expect(qAlpha(p) == 0 || QColor(p) == QColor(Qt::black) || QColor(p) == Cream,
+                           QStringLiteral("balls@2x.png: a colour the tiles do not have"));
+                }
+            }
+            expect(kept >= 2, QStringLiteral("balls@2x.png: block (%1, %2) lost its pixel").arg(x).arg(y));
+            finer = finer || kept < 4;
+        }
+    }
+    expect(finer, "balls@2x.png is plain doubling");
 }
 
 void checkIcon(const QImage &img, int size)
@@ -678,20 +753,38 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    save(makeBalls(), out.filePath(QStringLiteral("balls.png")));
-    save(makeGreeting(), out.filePath(QStringLiteral("qumbo.png")));
-    save(makeSpeech(), out.filePath(QStringLiteral("qumbo_speak.png")));
-    save(makeIcon(32), out.filePath(QStringLiteral("zawamori.png")));
-    save(makeIcon(128), out.filePath(QStringLiteral("zawamori-128.png")));
+    // Each picture at the design's size, and at double resolution for screens of device pixel ratio 2. The
+    // icon also at the sizes desktops ask for.
+    const QImage tiles = makeBalls();
+    const std::array<int, 7> iconSizes{16, 24, 32, 48, 64, 128, 256};
+    save(withPalette(tiles), out.filePath(QStringLiteral("balls.png")));
+    save(withPalette(scaleTiles2x(tiles)), out.filePath(QStringLiteral("balls@2x.png")));
+    for (int scale : {1, 2}) {
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
+        save(makeGreeting(scale), out.filePath(QStringLiteral("qumbo%1.png").arg(suffix)));
+        save(makeSpeech(scale), out.filePath(QStringLiteral("qumbo_speak%1.png").arg(suffix)));
+    }
+    auto iconName = [](int size) {
+        return size == 32 ? QStringLiteral("zawamori.png") : QStringLiteral("zawamori-%1.png").arg(size);
+    };
+    for (int size : iconSizes)
+        save(makeIcon(size), out.filePath(iconName(size)));
 
     // Check what was written, not what was drawn.
-    const QImage balls(out.filePath(QStringLiteral("balls.png")));
-    checkBalls(balls.convertToFormat(QImage::Format_ARGB32));
-    checkSpeech(QImage(out.filePath(QStringLiteral("qumbo_speak.png"))));
-    expect(QImage(out.filePath(QStringLiteral("qumbo.png"))).size() == QSize(300, 300),
-           "greeting picture size");
-    checkIcon(QImage(out.filePath(QStringLiteral("zawamori.png"))), 32);
-    checkIcon(QImage(out.filePath(QStringLiteral("zawamori-128.png"))), 128);
+    const QImage balls =
+        QImage(out.filePath(QStringLiteral("balls.png"))).convertToFormat(QImage::Format_ARGB32);
+    checkBalls(balls);
+    checkBalls2x(QImage(out.filePath(QStringLiteral("balls@2x.png"))).convertToFormat(QImage::Format_ARGB32),
+                 balls);
+    for (int scale : {1, 2}) {
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
+        checkSpeech(QImage(out.filePath(QStringLiteral("qumbo_speak%1.png").arg(suffix))), scale);
+        expect(QImage(out.filePath(QStringLiteral("qumbo%1.png").arg(suffix))).size() ==
+                   QSize(300, 300) * scale,
+               "greeting picture size");
+    }
+    for (int size : iconSizes)
+        checkIcon(QImage(out.filePath(iconName(size))), size);
 
     if (args.size() == 4)
         writePreviews(balls, args[3]);

@@ -1,0 +1,119 @@
+// The built-in pictures on screens of device pixel ratio 1 and 2: this file
+// is built twice, the second time with ZAWAMORI_SCALE_FACTOR=2. Every picture
+// keeps its logical size; at ratio 2 the built-in ones come from the
+// generator's double-resolution drawings, and a user's bitmap shows as at
+// ratio 1.
+#include "FormsFixture.h"
+#include "PictureTesting.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+#ifdef ZAWAMORI_SCALE_FACTOR
+constexpr int kScaleFactor = ZAWAMORI_SCALE_FACTOR;
+// Before main() creates the application, which reads it.
+const bool scaleFactorSet = qputenv("QT_SCALE_FACTOR", QByteArray::number(kScaleFactor));
+#else
+constexpr int kScaleFactor = 1;
+#endif
+
+int ratio()
+{
+    return qRound(qApp->devicePixelRatio());
+}
+
+QImage asset(const QString &name)
+{
+    const QString suffix = ratio() == 2 ? QStringLiteral("@2x") : QString();
+    QImage image(QStringLiteral(ZAWAMORI_ASSETS "/%1%2.png").arg(name, suffix));
+    EXPECT_FALSE(image.isNull()) << name.toStdString();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// Tile `index` of the strip at the screen's ratio, on white through its mask,
+// in device pixels.
+QImage tileOnWhite(int index)
+{
+    const int side = 38 * ratio();
+    const QImage tile = asset(QStringLiteral("balls")).copy(side * index, 0, side, side);
+    QImage expected(side, side, QImage::Format_RGB32);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            expected.setPixel(x, y,
+                              qAlpha(tile.pixel(x, y)) >= 128 ? tile.pixel(x, y) | 0xff000000u : 0xffffffffu);
+    return expected;
+}
+
+// What a widget shows, in device pixels.
+QImage shown(QWidget *widget)
+{
+    const QPixmap grab = widget->grab();
+    EXPECT_EQ(grab.devicePixelRatio(), ratio());
+    return grab.toImage();
+}
+
+class HighDensityTest : public FormsFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(qApp->devicePixelRatio(), kScaleFactor);
+        FormsFixture::SetUp();
+    }
+};
+
+TEST_F(HighDensityTest, EveryBallImageShowsTheTileAtTheScreensResolution)
+{
+    showMain();
+    Form1->showInSlot(2, 12);
+    Form1->btnViewClick(Form1->btnView);
+    Form2->cbx1->setEditText(QStringLiteral("43"));
+
+    struct Case {
+        const char *where;
+        QWidget *image;
+        int index;
+    };
+    const std::vector<Case> cases{
+        {"open slot", Form1->Img1, 0},
+        {"slot showing a ball", Form1->Img3, 12},
+        {"palette", Form3->imgPic[7], 7},
+        {"current picture row", Form1->ImgSetOld[20], 20},
+        {"number entry preview", Form2->Img1, 43},
+    };
+    for (const Case &c : cases) {
+        const QImage image = shown(c.image);
+        EXPECT_EQ(image.size(), QSize(38, 38) * ratio()) << c.where;
+        EXPECT_TRUE(samePixels(image, tileOnWhite(c.index))) << c.where;
+    }
+}
+
+TEST_F(HighDensityTest, AUsersBitmapShowsItsTopLeftLogicalPixels)
+{
+    showMain();
+    const QImage big = pattern(100, 100);
+    (*Form1->Pictures)[5] = big;
+    Form1->showInSlot(0, 5);
+
+    const QImage expected =
+        big.copy(0, 0, 38, 38).scaled(QSize(38, 38) * ratio(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    EXPECT_TRUE(samePixels(shown(Form1->Img1), expected));
+}
+
+TEST_F(HighDensityTest, TheMascotIsDrawnAtTheScreensResolution)
+{
+    showMain();
+    formQumbo->ShowModal();
+
+    const QPixmap picture = formQumbo->Image1->pixmap();
+    EXPECT_EQ(picture.devicePixelRatio(), ratio());
+    EXPECT_EQ(picture.size(), QSize(300, 300) * ratio());
+    const QImage window = shown(formQumbo);
+    EXPECT_TRUE(samePixels(window, asset(QStringLiteral("qumbo")).copy(0, 0, 292 * ratio(), 273 * ratio())));
+}
+
+} // namespace
