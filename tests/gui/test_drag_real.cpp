@@ -1,6 +1,7 @@
 // Drags through Qt's own drag loop: the press on a ball starts it, moves and
 // the release are sent from a timer while the loop runs. Needs a platform
 // with a real drag loop (minimal), not offscreen.
+#include "DropSeeds.h"
 #include "FormsFixture.h"
 
 #include "engine/Random.h"
@@ -26,16 +27,6 @@ protected:
         // open, modal, inside the first drag loop and block the drop.
         Form1->FirstActivation = false;
         showMain(seedWhereNextDropPasses());
-    }
-
-    static unsigned seedWhereNextDropPasses()
-    {
-        for (unsigned seed = 1;; ++seed) {
-            engine::RandomSource probe;
-            probe.seed(seed);
-            if (probe.next() % 50 != 0)
-                return seed;
-        }
     }
 
     // Presses `from`, then, from a timer, moves over `to` in a few steps and

@@ -1,5 +1,6 @@
 // Edges a desktop user meets: a drop that lands after the state changed, a
 // close request on the palette, the open-file dialog's entry for all files.
+#include "DropSeeds.h"
 #include "FormsFixture.h"
 #include "SpeechRecorder.h"
 
@@ -19,17 +20,6 @@
 #include <vector>
 
 namespace {
-
-// A seed whose first value lets a drop through.
-unsigned seedWhereNextDropPasses()
-{
-    for (unsigned seed = 1;; ++seed) {
-        engine::RandomSource probe;
-        probe.seed(seed);
-        if (probe.next() % 50 != 0)
-            return seed;
-    }
-}
 
 class EdgesTest : public FormsFixture {
 protected:

@@ -1,6 +1,7 @@
 // Fixing numbers by hand: the palette, drops on the slots, the rules and the
 // limit, releasing by double-click, the number-entry window, and draws that
 // keep what was fixed.
+#include "DropSeeds.h"
 #include "FormsFixture.h"
 #include "SpeechRecorder.h"
 
@@ -24,17 +25,6 @@ const QString kFixed = QStringLiteral(" ドラッグ");
 const QString kForbidden = QStringLiteral(" その番号は、ちょっと..  ダメ");
 const QString kTooMany = QStringLiteral("そんなイッパイ固めたらダメ");
 const QString kOutOfRange = QStringLiteral(" １～４３で指定して下さい");
-
-// A seed whose first value refuses a drop (a multiple of 50) or lets it pass.
-unsigned seedWhereNextDrop(bool refused)
-{
-    for (unsigned seed = 1;; ++seed) {
-        engine::RandomSource probe;
-        probe.seed(seed);
-        if ((probe.next() % 50 == 0) == refused)
-            return seed;
-    }
-}
 
 // Everything a refusal must leave alone.
 struct SlotState {

@@ -1,6 +1,7 @@
 // Fixing and releasing numbers with single clicks and with the keyboard, all
 // through real mouse and key events. Every way in must end exactly as a drop
 // on that slot, or a double-click on its label, ends.
+#include "DropSeeds.h"
 #include "FormsFixture.h"
 #include "SpeechRecorder.h"
 
@@ -22,16 +23,6 @@
 namespace {
 
 const QColor kNavy(0, 0, 128);
-
-unsigned seedWhereNextDrop(bool refused)
-{
-    for (unsigned seed = 1;; ++seed) {
-        engine::RandomSource probe;
-        probe.seed(seed);
-        if ((probe.next() % 50 == 0) == refused)
-            return seed;
-    }
-}
 
 // Everything a drop or a release can change, and everything it can say.
 struct Outcome {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/Random.h"
+
+// A seed whose first value refuses a drop (a multiple of 50) or lets it pass.
+inline unsigned seedWhereNextDrop(bool refused)
+{
+    for (unsigned seed = 1;; ++seed) {
+        engine::RandomSource probe;
+        probe.seed(seed);
+        if ((probe.next() % 50 == 0) == refused)
+            return seed;
+    }
+}
+
+inline unsigned seedWhereNextDropPasses()
+{
+    return seedWhereNextDrop(false);
+}
