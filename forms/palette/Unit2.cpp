@@ -39,49 +39,66 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
     setFont(platform::designFont(platform::kGothicFace, 12));
     move(207, 208);
     resize(104, 166);
-    const QColor grey = palette().color(QPalette::Disabled, QPalette::Text);
-
-    Shape1 = new platform::Shape(this, QStringLiteral("Shape1"));
-    Shape1->setGeometry(2, 2, 62, 163);
-    Shape1->setBrushColor(grey);
-    Label1 = panelLabel(this, QStringLiteral("Label1"), QStringLiteral("番号を"), {13, 7}, grey);
-
-    cbx1 = new QComboBox(this);
-    cbx1->setObjectName(QStringLiteral("cbx1"));
-    cbx1->setEditable(true);
-    cbx1->setInsertPolicy(QComboBox::NoInsert);
-    cbx1->setGeometry(12, 23, 48, 27);
-    cbx1->setFont(platform::designFont(platform::kGothicFace, 19, true));
-    cbx1->setFocusPolicy(Qt::ClickFocus);
-    cbx1->setAttribute(Qt::WA_InputMethodEnabled, false);
-    cbx1->lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, false);
-    for (int n = 1; n <= 43; ++n)
-        cbx1->addItem(QStringLiteral("%1").arg(n, 2));
-    cbx1->setEditText(QString());
-
-    Label2 = panelLabel(this, QStringLiteral("Label2"), QStringLiteral("に固定"), {13, 56}, grey);
-
-    Button1 = new platform::PushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(4, 72, 27, 25);
-    Button2 = new platform::PushButton(QStringLiteral("止メ"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(36, 72, 27, 25);
-    QPalette maroon = Button2->palette();
-    maroon.setColor(QPalette::ButtonText, QColor(128, 0, 0));
-    Button2->setPalette(maroon);
-
-    Img1 = new platform::BallImage(this, QStringLiteral("Img1"));
-    Img1->move(13, 115);
-
-    connect(Button1, &QPushButton::clicked, this, platform::guard([this] { Button1Click(Button1); }));
-    connect(Button2, &QPushButton::clicked, this, platform::guard([this] { Button2Click(Button2); }));
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, platform::guard([this] { Button2Click(Button2); }));
-    connect(cbx1, &QComboBox::currentTextChanged, this, platform::guard([this] { cbx1Change(cbx1); }));
-
     // Only the grey panel is meant to show.
     resize(65, height());
+}
+
+const TForm2::Controls &TForm2::controls()
+{
+    if (controls_)
+        return *controls_;
+    controls_ = std::make_unique<Controls>();
+    Controls &c = *controls_;
+    const QColor grey = palette().color(QPalette::Disabled, QPalette::Text);
+
+    c.Shape1 = new platform::Shape(this, QStringLiteral("Shape1"));
+    c.Shape1->setGeometry(2, 2, 62, 163);
+    c.Shape1->setBrushColor(grey);
+    c.Label1 = panelLabel(this, QStringLiteral("Label1"), QStringLiteral("番号を"), {13, 7}, grey);
+
+    c.cbx1 = new QComboBox(this);
+    c.cbx1->setObjectName(QStringLiteral("cbx1"));
+    c.cbx1->setEditable(true);
+    c.cbx1->setInsertPolicy(QComboBox::NoInsert);
+    c.cbx1->setGeometry(12, 23, 48, 27);
+    c.cbx1->setFont(platform::designFont(platform::kGothicFace, 19, true));
+    c.cbx1->setFocusPolicy(Qt::ClickFocus);
+    c.cbx1->setAttribute(Qt::WA_InputMethodEnabled, false);
+    c.cbx1->lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, false);
+    for (int n = 1; n <= 43; ++n)
+        c.cbx1->addItem(QStringLiteral("%1").arg(n, 2));
+    c.cbx1->setEditText(QString());
+
+    c.Label2 = panelLabel(this, QStringLiteral("Label2"), QStringLiteral("に固定"), {13, 56}, grey);
+
+    c.Button1 = new platform::PushButton(QStringLiteral("OK"), this);
+    c.Button1->setObjectName(QStringLiteral("Button1"));
+    c.Button1->setGeometry(4, 72, 27, 25);
+    c.Button2 = new platform::PushButton(QStringLiteral("止メ"), this);
+    c.Button2->setObjectName(QStringLiteral("Button2"));
+    c.Button2->setGeometry(36, 72, 27, 25);
+    QPalette maroon = c.Button2->palette();
+    maroon.setColor(QPalette::ButtonText, QColor(128, 0, 0));
+    c.Button2->setPalette(maroon);
+
+    c.Img1 = new platform::BallImage(this, QStringLiteral("Img1"));
+    c.Img1->move(13, 115);
+
+    connect(c.Button1, &QPushButton::clicked, this, platform::guard([this] { Button1Click(Button1); }));
+    connect(c.Button2, &QPushButton::clicked, this, platform::guard([this] { Button2Click(Button2); }));
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, platform::guard([this] { Button2Click(Button2); }));
+    connect(c.cbx1, &QComboBox::currentTextChanged, this, platform::guard([this] { cbx1Change(cbx1); }));
+
+    return c;
+}
+
+// Built before the window first shows, so they show with it.
+void TForm2::setVisible(bool visible)
+{
+    if (visible)
+        controls();
+    QDialog::setVisible(visible);
 }
 
 void TForm2::showEvent(QShowEvent *event)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/BuiltOnUse.h"
 #include "platform/Controls.h"
 
 #include <QDialog>
+
+#include <memory>
 
 class QComboBox;
 class QPushButton;
@@ -19,17 +22,34 @@ public:
     void Button2Click(QObject *Sender);
     void cbx1Change(QObject *Sender);
 
-    platform::Shape *Shape1 = nullptr;
-    platform::Label *Label1 = nullptr;
-    QComboBox *cbx1 = nullptr;
-    platform::Label *Label2 = nullptr;
-    QPushButton *Button1 = nullptr;
-    QPushButton *Button2 = nullptr;
-    platform::BallImage *Img1 = nullptr;
+    // Built when first reached for: the window is never opened, and its
+    // combo box alone would cost start-up a noticeable share.
+    platform::OneBuiltOnUse<platform::Shape> Shape1{[this] { return controls().Shape1; }};
+    platform::OneBuiltOnUse<platform::Label> Label1{[this] { return controls().Label1; }};
+    platform::OneBuiltOnUse<QComboBox> cbx1{[this] { return controls().cbx1; }};
+    platform::OneBuiltOnUse<platform::Label> Label2{[this] { return controls().Label2; }};
+    platform::OneBuiltOnUse<QPushButton> Button1{[this] { return controls().Button1; }};
+    platform::OneBuiltOnUse<QPushButton> Button2{[this] { return controls().Button2; }};
+    platform::OneBuiltOnUse<platform::BallImage> Img1{[this] { return controls().Img1; }};
     bool Accepted = false;
+
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    struct Controls {
+        platform::Shape *Shape1 = nullptr;
+        platform::Label *Label1 = nullptr;
+        QComboBox *cbx1 = nullptr;
+        platform::Label *Label2 = nullptr;
+        QPushButton *Button1 = nullptr;
+        QPushButton *Button2 = nullptr;
+        platform::BallImage *Img1 = nullptr;
+    };
+    const Controls &controls();
+    std::unique_ptr<Controls> controls_;
 };
 
 extern TForm2 *Form2;
