@@ -141,8 +141,9 @@ const std::array<const char16_t *, 7> kMessageTexts{
 TformQumboSpk::TformQumboSpk(QWidget *parent)
     : MascotWindow(QStringLiteral("formQumboSpk"), QStringLiteral("qumbo_speak"), parent)
 {
-    // A click on the picture goes to the window, which ignores it.
-    Image1->setEnabled(false);
+    // A click on the picture goes to the window, which ignores it. Letting
+    // the clicks through, rather than disabling the label, keeps the picture
+    // in its colours: a disabled label draws its picture greyed out.
     Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     for (int i = 0; i < 7; ++i) {

@@ -114,6 +114,12 @@ TEST_F(HighDensityTest, TheMascotIsDrawnAtTheScreensResolution)
     EXPECT_EQ(picture.size(), QSize(300, 300) * ratio());
     const QImage window = shown(formQumbo);
     EXPECT_TRUE(samePixels(window, asset(QStringLiteral("qumbo")).copy(0, 0, 292 * ratio(), 273 * ratio())));
+
+    // The talking picture in its own colours, balloon and cheeks included:
+    // nothing may draw it as a greyed, disabled picture.
+    formQumboSpk->Say(formQumboSpk->Panel1);
+    EXPECT_TRUE(samePixels(shown(formQumboSpk),
+                           asset(QStringLiteral("qumbo_speak")).copy(0, 0, 292 * ratio(), 273 * ratio())));
 }
 
 } // namespace
