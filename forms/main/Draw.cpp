@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 
 #include <cstdlib>
 #include <limits>
@@ -68,8 +67,6 @@ void TForm1::SetSlotLabelsEnabled(bool enabled)
 
 void TForm1::Button1Click(QObject *)
 {
-    Drawing = true;
-    const auto drawn = qScopeGuard([this] { Drawing = false; });
     CombinationCount = CountCombinations();
     DrawCount = CombinationCount >= 51 ? 50 : CombinationCount;
     Edit1->setText(QString::number(DrawCount));

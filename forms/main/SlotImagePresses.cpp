@@ -1,18 +1,22 @@
 // Presses on the slot images while a draw runs.
 #include "forms/main/Unit1.h"
 
+#include "forms/palette/Unit3.h"
+
 #include <QEvent>
 
 #include <algorithm>
 
 // A slot image starts a drag when pressed, and a drag runs its own loop until
-// the button is released: during a draw that would hold the draw still. No
-// slot takes a drop then anyway, so the press is ignored.
+// the button is released: during a draw that would hold the draw still. A
+// draw locks the palette, and no slot takes a drop then anyway, so while the
+// palette is locked the press is ignored.
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     const bool press =
         event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
-    if (press && Drawing && std::find(SlotImages.begin(), SlotImages.end(), watched) != SlotImages.end())
+    if (press && !Form3->isEnabled() &&
+        std::find(SlotImages.begin(), SlotImages.end(), watched) != SlotImages.end())
         return true;
     return QWidget::eventFilter(watched, event);
 }

@@ -116,7 +116,6 @@ public:
     bool FirstActivation = false;
     bool Closing = false;  // FormClose has run: long operations stop
     bool ViewOpen = false; // the picture settings view is open
-    bool Drawing = false;  // Button1Click runs
 
     std::unique_ptr<std::array<QImage, kPictureCount>> Pictures;
     std::unique_ptr<QImage> BlankPicture;
