@@ -6,11 +6,22 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 
 class QMimeData;
 
 namespace platform {
+
+// Where `control` stands among `controls`: the index, -1 when it is none of
+// them. Handlers shared by numbered controls tell their sender apart by it.
+template <typename Control, std::size_t N>
+int indexOf(const std::array<Control *, N> &controls, const QObject *control)
+{
+    const auto found = std::find(controls.begin(), controls.end(), control);
+    return found == controls.end() ? -1 : static_cast<int>(found - controls.begin());
+}
 
 // A ball image: holds its own copy of a picture and draws it unscaled from
 // its top-left corner; a smaller picture leaves the rest unpainted.

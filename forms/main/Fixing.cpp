@@ -10,22 +10,15 @@
 #include <QComboBox>
 #include <QMimeData>
 
-#include <algorithm>
+using platform::indexOf;
 
 namespace {
-
-template <typename Control, std::size_t N>
-int indexOf(const std::array<Control *, N> &controls, const QObject *o)
-{
-    const auto found = std::find(controls.begin(), controls.end(), o);
-    return found == controls.end() ? -1 : static_cast<int>(found - controls.begin());
-}
 
 // Only the palette's balls can be fixed; anything else dragged here, a slot
 // image or a drag from another program, is no ball.
 bool isPaletteBall(const QObject *source)
 {
-    return source && Form3 && indexOf(Form3->imgPic, source) > 0;
+    return Form3 && Form3->ballNumberOf(source) > 0;
 }
 
 } // namespace

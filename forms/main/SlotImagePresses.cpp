@@ -5,8 +5,6 @@
 
 #include <QEvent>
 
-#include <algorithm>
-
 // A slot image starts a drag when pressed, and a drag runs its own loop until
 // the button is released: during a draw that would hold the draw still. A
 // draw locks the palette, and no slot takes a drop then anyway, so while the
@@ -15,8 +13,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     const bool press =
         event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
-    if (press && !Form3->isEnabled() &&
-        std::find(SlotImages.begin(), SlotImages.end(), watched) != SlotImages.end())
+    if (press && !Form3->isEnabled() && platform::indexOf(SlotImages, watched) >= 0)
         return true;
     return QWidget::eventFilter(watched, event);
 }

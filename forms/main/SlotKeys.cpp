@@ -32,11 +32,11 @@ bool TForm1::offerBall(int slotIndex, std::int32_t ballNumber)
 
 void TForm1::SlotImageClick(QObject *Sender)
 {
-    const auto found = std::find(SlotImages.begin(), SlotImages.end(), Sender);
+    const int slotIndex = platform::indexOf(SlotImages, Sender);
     const int ball = Form3->selectedBall();
-    if (found == SlotImages.end() || ball == 0)
+    if (slotIndex < 0 || ball == 0)
         return;
-    if (offerBall(static_cast<int>(found - SlotImages.begin()), ball))
+    if (offerBall(slotIndex, ball))
         Form3->clearSelection(); // it has found its place
 }
 

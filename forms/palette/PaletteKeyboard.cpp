@@ -39,10 +39,14 @@ int neighbour(int n, int key)
 
 } // namespace
 
+int TForm3::ballNumberOf(const QObject *control) const
+{
+    return control ? std::max(platform::indexOf(imgPic, control), 0) : 0;
+}
+
 int TForm3::focusedBall() const
 {
-    const auto found = std::find(imgPic.begin() + 1, imgPic.end(), focusWidget());
-    return found == imgPic.end() ? 0 : static_cast<int>(found - imgPic.begin());
+    return ballNumberOf(focusWidget());
 }
 
 void TForm3::takeKeyboardFocus()
@@ -65,10 +69,9 @@ void TForm3::moveFocus(int key)
 // keys bring it back.
 bool TForm3::eventFilter(QObject *watched, QEvent *event)
 {
-    const auto found = std::find(imgPic.begin() + 1, imgPic.end(), watched);
-    if (found == imgPic.end())
+    const int n = ballNumberOf(watched);
+    if (n == 0)
         return QWidget::eventFilter(watched, event);
-    const int n = static_cast<int>(found - imgPic.begin());
     switch (event->type()) {
     case QEvent::FocusIn: {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();

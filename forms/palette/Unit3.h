@@ -28,6 +28,8 @@ public:
     // it last, or on ball 1.
     void takeKeyboardFocus();
     int focusedBall() const;
+    // The number of the ball `control` is, 0 when it is no ball.
+    int ballNumberOf(const QObject *control) const;
 
     platform::Bevel *Bevel1 = nullptr;
     std::array<platform::BallImage *, 44> imgPic{}; // by ball number 1..43; [0] unused
