@@ -6,45 +6,14 @@
 
 namespace platform {
 
-namespace {
-
-// The strip with one byte a pixel when it has at most 256 colours, as the
-// built-in tiles have: a quarter of the memory, the same pixels.
-QImage compact(const QImage &argb)
-{
-    QImage indexed(argb.size(), QImage::Format_Indexed8);
-    QList<QRgb> colours;
-    for (int y = 0; y < argb.height(); ++y) {
-        const auto *from = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
-        uchar *to = indexed.scanLine(y);
-        for (int x = 0; x < argb.width(); ++x) {
-            // Runs of one colour are the rule: look up only a change.
-            if (x > 0 && from[x] == from[x - 1]) {
-                to[x] = to[x - 1];
-                continue;
-            }
-            auto at = std::find(colours.begin(), colours.end(), from[x]);
-            if (at == colours.end()) {
-                if (colours.size() == 256)
-                    return argb;
-                at = colours.insert(colours.end(), from[x]);
-            }
-            to[x] = static_cast<uchar>(at - colours.begin());
-        }
-    }
-    indexed.setColorTable(colours);
-    return indexed;
-}
-
-} // namespace
-
 void ImageList::addStrip(const QImage &strip)
 {
     ratio_ = strip.devicePixelRatio();
     const int side = qRound(kTileSize * ratio_);
     auto mask = [](QRgb pixel) { return qAlpha(pixel) >= 128 ? (pixel | 0xff000000u) : 0u; };
     if (strip.format() == QImage::Format_Indexed8) {
-        // A strip with a palette is masked through its palette.
+        // A strip with a palette, as the built-in ones are stored, is masked
+        // through its palette and kept at one byte a pixel.
         QImage source = strip;
         QList<QRgb> colours = source.colorTable();
         std::transform(colours.begin(), colours.end(), colours.begin(), mask);
@@ -56,7 +25,7 @@ void ImageList::addStrip(const QImage &strip)
             auto *line = reinterpret_cast<QRgb *>(source.scanLine(y));
             std::transform(line, line + source.width(), line, mask);
         }
-        strips_.push_back(compact(source));
+        strips_.push_back(source);
     }
     // The tiles read the strip's pixels in place rather than copying them.
     const QImage &kept = strips_.back();
