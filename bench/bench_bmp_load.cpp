@@ -15,6 +15,7 @@
 // build: cmake --build build-bench --target bench_bmp_load, then run
 // build-bench/bench/bench_bmp_load.
 #include "platform/BmpReader.h"
+#include "tests/support/LittleEndian.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -37,19 +38,6 @@
 namespace {
 
 constexpr int kSetSize = 44;
-using Bytes = std::vector<std::uint8_t>;
-
-void put16(Bytes &b, std::uint32_t v)
-{
-    b.push_back(static_cast<std::uint8_t>(v));
-    b.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-
-void put32(Bytes &b, std::uint32_t v)
-{
-    put16(b, v & 0xffff);
-    put16(b, v >> 16);
-}
 
 // File and info headers with one palette entry (none for 24 bits), then
 // `data`.

@@ -1,6 +1,7 @@
 #include "platform/BmpDecoder.h"
 #include "platform/BmpReader.h"
 #include "platform/Failure.h"
+#include "tests/support/LittleEndian.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -27,7 +28,6 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
 using platform::decodeBmp;
 using platform::decodeBmpCorner;
 using platform::DecodedBitmap;
@@ -37,18 +37,6 @@ constexpr int kShown = platform::kShownPictureSide;
 const std::string kInvalid = "ビットマップイメージが不正です";
 const std::string kReadError = "ストリームからの読み込みエラー";
 const std::string kDecoded = "(decoded)";
-
-void put16(Bytes &b, std::uint32_t v)
-{
-    b.push_back(static_cast<std::uint8_t>(v));
-    b.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-
-void put32(Bytes &b, std::uint32_t v)
-{
-    put16(b, v & 0xffff);
-    put16(b, v >> 16);
-}
 
 void set32(Bytes &b, std::size_t at, std::uint32_t v)
 {
