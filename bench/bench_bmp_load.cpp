@@ -70,6 +70,7 @@ Bytes hostileFile(int i)
 {
     constexpr std::int32_t kSide = platform::kMaxBmpSide;
     Bytes data;
+    data.reserve(34); // also spares GCC 12 a false overflow warning on the inserts below
     if (i % 3 == 2) {
         // Moves up and runs, all below the rows that can be shown.
         for (int m = 0; m < 6; ++m)
