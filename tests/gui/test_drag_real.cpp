@@ -25,8 +25,7 @@ protected:
         FormsFixture::SetUp();
         // This platform activates windows: without this the greeting would
         // open, modal, inside the first drag loop and block the drop.
-        Form1->FirstActivation = false;
-        showMain(seedWhereNextDropPasses());
+        showMainGreeted(seedWhereNextDropPasses());
     }
 
     // Presses `from`, then, from a timer, moves over `to` in a few steps and

@@ -26,8 +26,7 @@ protected:
     void SetUp() override
     {
         FormsFixture::SetUp();
-        Form1->FirstActivation = false;
-        showMain();
+        showMainGreeted();
     }
 };
 

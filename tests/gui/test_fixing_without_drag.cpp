@@ -73,8 +73,7 @@ protected:
     void SetUp() override
     {
         FormsFixture::SetUp();
-        Form1->FirstActivation = false; // no greeting when the window is activated
-        showMain();
+        showMainGreeted();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form3));
         speech = std::make_unique<SpeechRecorder>();

@@ -34,8 +34,7 @@ protected:
     {
         FormsFixture::SetUp();
         speech = std::make_unique<SpeechRecorder>();
-        Form1->FirstActivation = false;
-        showMain();
+        showMainGreeted();
     }
     void TearDown() override
     {

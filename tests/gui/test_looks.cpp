@@ -55,8 +55,7 @@ protected:
     {
         savedPalette = QApplication::palette();
         FormsFixture::SetUp();
-        Form1->FirstActivation = false;
-        showMain();
+        showMainGreeted();
     }
     void TearDown() override
     {

@@ -30,8 +30,7 @@ protected:
     {
         FormsFixture::SetUp();
         platform::setTimeScale(0.1);
-        Form1->FirstActivation = false;
-        showMain();
+        showMainGreeted();
     }
 };
 

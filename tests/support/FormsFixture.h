@@ -31,6 +31,13 @@ protected:
         Form1->show();
         Form1->Random.seed(seed);
     }
+    // As showMain, with the greeting already over: activating the window,
+    // which this platform may do, opens nothing modal.
+    void showMainGreeted(unsigned seed = 1)
+    {
+        Form1->FirstActivation = false;
+        showMain(seed);
+    }
 
     RecordingPrompt prompt;
 };
