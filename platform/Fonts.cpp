@@ -27,8 +27,11 @@ const QStringList &minchoFaces()
 
 QString firstInstalled(const QStringList &families)
 {
+    // The installed names as they stand: asking for each name would first
+    // run it through the system's whole substitution configuration.
+    const QStringList installed = QFontDatabase::families();
     const auto found = std::find_if(families.begin(), families.end(),
-                                    [](const QString &family) { return QFontDatabase::hasFamily(family); });
+                                    [&](const QString &family) { return installed.contains(family); });
     return found == families.end() ? QString() : *found;
 }
 
