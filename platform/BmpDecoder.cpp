@@ -3,6 +3,7 @@
 #include "platform/Failure.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <stdexcept>
@@ -35,6 +36,58 @@ constexpr std::uint32_t kBitFields = 3;
 
 constexpr std::uint32_t kOpaque = 0xff000000u;
 
+// The bytes of a file as the decoder takes them from its source: the head
+// is held from the start; anything beyond it is read where it lies, once.
+class FileBytes {
+public:
+    FileBytes(BmpSource &source, const BmpReading &reading)
+        : source_(source), size_(source.size()), chunkBytes_(std::max<std::size_t>(reading.chunkBytes, 1))
+    {
+        head_.resize(static_cast<std::size_t>(std::min<std::uint64_t>(size_, reading.headBytes)));
+        source_.read(0, head_);
+    }
+
+    std::uint64_t size() const { return size_; }
+    std::size_t chunkBytes() const { return chunkBytes_; }
+
+    // The bytes from `at` held in the head, perhaps none.
+    std::span<const std::uint8_t> heldFrom(std::uint64_t at) const
+    {
+        if (at >= head_.size())
+            return {};
+        return std::span<const std::uint8_t>(head_).subspan(static_cast<std::size_t>(at));
+    }
+
+    // Fills `into` from `at` on, within the file: what the head holds is
+    // copied, the rest read.
+    void copy(std::uint64_t at, std::span<std::uint8_t> into)
+    {
+        const std::span<const std::uint8_t> held = heldFrom(at);
+        const std::size_t fromHead = std::min(held.size(), into.size());
+        std::copy_n(held.begin(), fromHead, into.begin());
+        if (fromHead < into.size())
+            source_.read(at + fromHead, into.subspan(fromHead));
+    }
+
+    // The n bytes from `at`, within the file; valid until the next call.
+    const std::uint8_t *at(std::uint64_t at, std::size_t n)
+    {
+        const std::span<const std::uint8_t> held = heldFrom(at);
+        if (held.size() >= n)
+            return held.data();
+        scratch_.resize(n);
+        copy(at, scratch_);
+        return scratch_.data();
+    }
+
+private:
+    BmpSource &source_;
+    std::uint64_t size_;
+    std::size_t chunkBytes_;
+    std::vector<std::uint8_t> head_;
+    std::vector<std::uint8_t> scratch_;
+};
+
 // Little-endian reads; callers have checked that the bytes are in the file.
 std::uint32_t readU32(const std::uint8_t *b)
 {
@@ -42,18 +95,18 @@ std::uint32_t readU32(const std::uint8_t *b)
            (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
 }
 
-std::uint16_t readU16(const BmpFileParts &file, std::uint64_t at)
+std::uint16_t readU16(FileBytes &file, std::uint64_t at)
 {
     const std::uint8_t *b = file.at(at, 2);
     return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
 }
 
-std::uint32_t readU32(const BmpFileParts &file, std::uint64_t at)
+std::uint32_t readU32(FileBytes &file, std::uint64_t at)
 {
     return readU32(file.at(at, 4));
 }
 
-std::int32_t readI32(const BmpFileParts &file, std::uint64_t at)
+std::int32_t readI32(FileBytes &file, std::uint64_t at)
 {
     return static_cast<std::int32_t>(readU32(file, at));
 }
@@ -135,7 +188,7 @@ bool isRunLength(std::uint32_t compression)
     return compression == kRle8 || compression == kRle4;
 }
 
-Layout readLayout(const BmpFileParts &bytes, int keepWidth, int keepHeight)
+Layout readLayout(FileBytes &bytes, int keepWidth, int keepHeight)
 {
     const std::uint64_t size = bytes.size();
     if (size < 2)
@@ -266,7 +319,7 @@ Layout readLayout(const BmpFileParts &bytes, int keepWidth, int keepHeight)
     }
     if (size < tableStart + colors * entrySize)
         throwReadError();
-    const std::uint8_t *table = bytes.at(tableStart, colors * entrySize);
+    const std::uint8_t *table = bytes.at(tableStart, static_cast<std::size_t>(colors * entrySize));
     l.palette.reserve(colors);
     for (std::uint64_t i = 0; i < colors; ++i) {
         const std::uint8_t *entry = table + i * entrySize;
@@ -299,13 +352,13 @@ DecodedBitmap startBitmap(const Layout &l)
     return bitmap;
 }
 
-template <typename Color> void appendRow(std::vector<std::uint32_t> &out, std::size_t width, Color color)
+template <typename Color> void writeRow(std::uint32_t *out, std::size_t width, Color color)
 {
     for (std::size_t x = 0; x < width; ++x)
-        out.push_back(color(x));
+        out[x] = color(x);
 }
 
-DecodedBitmap decodeUncompressed(const BmpFileParts &bytes, const Layout &l)
+DecodedBitmap decodeUncompressed(FileBytes &bytes, const Layout &l)
 {
     const std::uint64_t rowBits = static_cast<std::uint64_t>(l.width) * l.bpp;
     const std::uint64_t stride = (rowBits + 31) / 32 * 4;
@@ -316,61 +369,94 @@ DecodedBitmap decodeUncompressed(const BmpFileParts &bytes, const Layout &l)
 
     DecodedBitmap bitmap = startBitmap(l);
     const std::size_t w = static_cast<std::size_t>(l.keptWidth);
-    const std::uint64_t keptRowBytes = (static_cast<std::uint64_t>(l.keptWidth) * l.bpp + 7) / 8;
-    std::vector<std::uint32_t> &out = bitmap.pixels;
-    out.reserve(w * static_cast<std::size_t>(l.keptHeight));
-    // Only the kept rows, top row first: from the start of a top-down file,
-    // from the end of a bottom-up one.
-    for (std::int64_t y = 0; y < l.keptHeight; ++y) {
-        const std::int64_t row = l.topDown ? y : l.height - 1 - y;
+    const std::size_t keptRowBytes = static_cast<std::size_t>((l.keptWidth * l.bpp + 7) / 8);
+    bitmap.pixels.resize(w * static_cast<std::size_t>(l.keptHeight));
+    // Only the kept rows, in file order: the first of a top-down file, the
+    // last of a bottom-up one.
+    const std::int64_t firstRow = l.topDown ? 0 : l.height - l.keptHeight;
+    for (std::int64_t row = firstRow; row < firstRow + l.keptHeight; ++row) {
+        const std::int64_t y = l.topDown ? row : l.height - 1 - row;
+        std::uint32_t *out = bitmap.pixels.data() + static_cast<std::size_t>(y) * w;
         const std::uint8_t *src =
             bytes.at(l.dataStart + static_cast<std::uint64_t>(row) * stride, keptRowBytes);
         switch (l.bpp) {
         case 1:
-            appendRow(out, w,
-                      [&](std::size_t x) { return paletteColor(l, (src[x / 8] >> (7 - x % 8)) & 1u); });
+            writeRow(out, w,
+                     [&](std::size_t x) { return paletteColor(l, (src[x / 8] >> (7 - x % 8)) & 1u); });
             break;
         case 4:
-            appendRow(out, w, [&](std::size_t x) {
+            writeRow(out, w, [&](std::size_t x) {
                 return paletteColor(l, (x % 2 ? src[x / 2] : src[x / 2] >> 4) & 0x0fu);
             });
             break;
         case 8:
-            appendRow(out, w, [&](std::size_t x) { return paletteColor(l, src[x]); });
+            writeRow(out, w, [&](std::size_t x) { return paletteColor(l, src[x]); });
             break;
         case 16:
-            appendRow(out, w, [&](std::size_t x) {
+            writeRow(out, w, [&](std::size_t x) {
                 return maskedColor(l, src[2 * x] | (std::uint32_t{src[2 * x + 1]} << 8));
             });
             break;
         case 24:
-            appendRow(out, w, [&](std::size_t x) {
+            writeRow(out, w, [&](std::size_t x) {
                 return kOpaque | (std::uint32_t{src[3 * x + 2]} << 16) |
                        (std::uint32_t{src[3 * x + 1]} << 8) | src[3 * x];
             });
             break;
         default: // 32
-            appendRow(out, w, [&](std::size_t x) { return maskedColor(l, readU32(src + 4 * x)); });
+            writeRow(out, w, [&](std::size_t x) { return maskedColor(l, readU32(src + 4 * x)); });
             break;
         }
     }
     return bitmap;
 }
 
+// The bytes from a point of the file to its end, one at a time: from the
+// head while it lasts, then read a chunk at a time, each byte once.
+class ByteStream {
+public:
+    ByteStream(FileBytes &file, std::uint64_t from) : file_(file), next_(from) {}
+
+    std::uint64_t remaining() const { return file_.size() - next_ + (window_.size() - taken_); }
+
+    std::uint8_t next()
+    {
+        if (taken_ == window_.size())
+            refill();
+        return window_[taken_++];
+    }
+
+private:
+    void refill()
+    {
+        if (next_ >= file_.size())
+            throwReadError();
+        window_ = file_.heldFrom(next_);
+        if (window_.empty()) {
+            chunk_.resize(
+                static_cast<std::size_t>(std::min<std::uint64_t>(file_.chunkBytes(), file_.size() - next_)));
+            file_.copy(next_, chunk_);
+            window_ = chunk_;
+        }
+        next_ += window_.size();
+        taken_ = 0;
+    }
+
+    FileBytes &file_;
+    std::uint64_t next_; // the first byte not yet in the window
+    std::span<const std::uint8_t> window_;
+    std::size_t taken_ = 0;
+    std::vector<std::uint8_t> chunk_;
+};
+
 // Walks run-length encoded pixels, calling put(x, y, index) for the kept
 // pixels the data sets (y counts from the top). The data must reach its
 // end-of-bitmap marker or move past the last row; ending before that is a read
 // error. A run or a move beyond the edge of a row or of the image is no valid
 // bitmap. Pixels outside the kept part cost only the bytes that hold them.
-template <typename Put> void walkRle(std::span<const std::uint8_t> data, const Layout &l, Put put)
+template <typename Put> void walkRle(ByteStream &data, const Layout &l, Put put)
 {
     const bool four = l.compression == kRle4;
-    std::size_t pos = 0;
-    auto next = [&]() -> std::uint8_t {
-        if (pos >= data.size())
-            throwReadError();
-        return data[pos++];
-    };
     std::int64_t x = 0;
     std::int64_t row = 0; // in file order, bottom row first
     // How many of n pixels from x on fall in the kept part.
@@ -380,9 +466,10 @@ template <typename Put> void walkRle(std::span<const std::uint8_t> data, const L
             return 0;
         return std::min<std::int64_t>(n, l.keptWidth - x);
     };
+    std::array<std::uint8_t, 255> literal;
     while (row < l.height) {
-        const std::uint8_t count = next();
-        const std::uint8_t value = next();
+        const std::uint8_t count = data.next();
+        const std::uint8_t value = data.next();
         if (count > 0) {
             if (x + count > l.width)
                 throwInvalid();
@@ -402,8 +489,8 @@ template <typename Put> void walkRle(std::span<const std::uint8_t> data, const L
         case 1: // end of bitmap
             return;
         case 2: { // move right and up
-            const std::uint8_t dx = next();
-            const std::uint8_t dy = next();
+            const std::uint8_t dx = data.next();
+            const std::uint8_t dy = data.next();
             x += dx;
             row += dy;
             if (x > l.width || row >= l.height)
@@ -415,17 +502,18 @@ template <typename Put> void walkRle(std::span<const std::uint8_t> data, const L
             if (x + n > l.width)
                 throwInvalid();
             const unsigned byteCount = four ? (n + 1) / 2 : n;
-            if (data.size() - pos < byteCount)
+            if (data.remaining() < byteCount)
                 throwReadError();
+            for (unsigned i = 0; i < byteCount; ++i)
+                literal[i] = data.next();
             const std::int64_t kept = keptOf(n);
             for (std::int64_t i = 0; i < kept; ++i) {
-                const std::size_t at = pos + static_cast<std::size_t>(four ? i / 2 : i);
-                const unsigned index = four ? (i % 2 ? data[at] & 0x0fu : data[at] >> 4u) : data[at];
+                const std::uint8_t byte = literal[static_cast<std::size_t>(four ? i / 2 : i)];
+                const unsigned index = four ? (i % 2 ? byte & 0x0fu : byte >> 4u) : byte;
                 put(x + i, l.height - 1 - row, index);
             }
-            pos += byteCount;
             if (byteCount % 2)
-                next();
+                data.next();
             x += n;
             break;
         }
@@ -433,48 +521,37 @@ template <typename Put> void walkRle(std::span<const std::uint8_t> data, const L
     }
 }
 
-DecodedBitmap decodeRle(const BmpFileParts &bytes, const Layout &l)
+DecodedBitmap decodeRle(FileBytes &bytes, const Layout &l)
 {
     DecodedBitmap bitmap = startBitmap(l);
     const std::size_t w = static_cast<std::size_t>(l.keptWidth);
     // Pixels the runs skip keep colour 0 of the palette.
     bitmap.pixels.assign(w * static_cast<std::size_t>(l.keptHeight), paletteColor(l, 0));
-    const std::uint64_t dataSize = bytes.size() - l.dataStart;
-    walkRle({bytes.at(l.dataStart, dataSize), static_cast<std::size_t>(dataSize)}, l,
-            [&](std::int64_t x, std::int64_t y, unsigned index) {
-                bitmap.pixels[static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x)] =
-                    paletteColor(l, index);
-            });
+    ByteStream data(bytes, l.dataStart);
+    walkRle(data, l, [&](std::int64_t x, std::int64_t y, unsigned index) {
+        bitmap.pixels[static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x)] = paletteColor(l, index);
+    });
     return bitmap;
 }
 
 } // namespace
 
-void BmpFileParts::add(std::uint64_t offset, std::span<const std::uint8_t> bytes)
+void BmpMemorySource::read(std::uint64_t at, std::span<std::uint8_t> into)
 {
-    if (count_ == kMaxParts)
-        throw std::logic_error("BmpFileParts: too many parts");
-    parts_[static_cast<std::size_t>(count_++)] = {offset, bytes};
-}
-
-const std::uint8_t *BmpFileParts::at(std::uint64_t at, std::uint64_t n) const
-{
-    for (int i = 0; i < count_; ++i) {
-        const Part &part = parts_[static_cast<std::size_t>(i)];
-        if (at >= part.offset && at - part.offset <= part.bytes.size() &&
-            n <= part.bytes.size() - (at - part.offset))
-            return part.bytes.data() + (at - part.offset);
-    }
-    throw BmpBytesNotHeld();
+    if (at > bytes_.size() || into.size() > bytes_.size() - at)
+        throwReadError();
+    std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(at), into.size(), into.begin());
 }
 
 DecodedBitmap decodeBmpCorner(std::span<const std::uint8_t> bytes, int keepWidth, int keepHeight)
 {
-    return decodeBmpCorner(BmpFileParts(bytes), keepWidth, keepHeight);
+    BmpMemorySource source(bytes);
+    return decodeBmpCorner(source, keepWidth, keepHeight);
 }
 
-DecodedBitmap decodeBmpCorner(const BmpFileParts &bytes, int keepWidth, int keepHeight)
+DecodedBitmap decodeBmpCorner(BmpSource &file, int keepWidth, int keepHeight, BmpReading reading)
 {
+    FileBytes bytes(file, reading);
     const Layout layout = readLayout(bytes, keepWidth, keepHeight);
     if (isRunLength(layout.compression))
         return decodeRle(bytes, layout);

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <span>
 #include <vector>
 
@@ -27,38 +26,41 @@ struct DecodedBitmap {
 inline constexpr int kMaxBmpSide = 32768;
 inline constexpr std::uint64_t kMaxBmpDecodedBytes = std::uint64_t{256} << 20;
 
-// The parts of a file that are held in memory, each at its offset in the
-// file, and the file's size. A file read whole is one part.
-class BmpFileParts {
+// Random access to the bytes of a bitmap file: everything the decoder reads
+// comes through here.
+class BmpSource {
 public:
-    explicit BmpFileParts(std::span<const std::uint8_t> whole) : size_(whole.size()) { add(0, whole); }
-    explicit BmpFileParts(std::uint64_t size) : size_(size) {}
+    virtual ~BmpSource() = default;
 
-    // At most kMaxParts; `bytes` must stay valid while the parts are used.
-    void add(std::uint64_t offset, std::span<const std::uint8_t> bytes);
-    std::uint64_t size() const { return size_; }
+    // How far the file is read: its size, or less for a file larger than any
+    // valid bitmap.
+    virtual std::uint64_t size() const = 0;
 
-    // The n bytes from offset `at`, which must lie within the file, when one
-    // part holds them all; otherwise throws BmpBytesNotHeld.
-    const std::uint8_t *at(std::uint64_t at, std::uint64_t n) const;
-
-    static constexpr int kMaxParts = 3;
-
-private:
-    struct Part {
-        std::uint64_t offset = 0;
-        std::span<const std::uint8_t> bytes;
-    };
-    std::array<Part, kMaxParts> parts_{};
-    int count_ = 0;
-    std::uint64_t size_ = 0;
+    // Fills `into` with the bytes from offset `at` on, all of which lie
+    // within size(). Throws platform::Failure with the read-error text when
+    // the file gives fewer.
+    virtual void read(std::uint64_t at, std::span<std::uint8_t> into) = 0;
 };
 
-// Decoding needs bytes of the file that are not held: decode it again from
-// the whole file. No failure of the file itself.
-class BmpBytesNotHeld : public std::exception {
+// A file held in memory; `bytes` must outlive the source.
+class BmpMemorySource final : public BmpSource {
 public:
-    const char *what() const noexcept override { return "bitmap bytes not held"; }
+    explicit BmpMemorySource(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    std::uint64_t size() const override { return bytes_.size(); }
+    void read(std::uint64_t at, std::span<std::uint8_t> into) override;
+
+private:
+    std::span<const std::uint8_t> bytes_;
+};
+
+// How the decoder reads a source: its first headBytes at once (the headers,
+// the colour table, all of a small file), then only what else it needs: each
+// kept row of an uncompressed picture where it lies, run-length data from its
+// start in chunks of chunkBytes, as far as the data goes. No byte is read
+// twice; memory stays within the head, one chunk and the kept pixels.
+struct BmpReading {
+    std::size_t headBytes = std::size_t{8} << 10;
+    std::size_t chunkBytes = std::size_t{1} << 20;
 };
 
 // Decodes a Windows bitmap file held in memory, keeping at most the top-left
@@ -70,9 +72,9 @@ public:
 // program's own text, either "not a valid bitmap" or "the stream ended early".
 DecodedBitmap decodeBmpCorner(std::span<const std::uint8_t> bytes, int keepWidth, int keepHeight);
 
-// The same from parts of a file; the outcome is that of the whole file, or
-// BmpBytesNotHeld.
-DecodedBitmap decodeBmpCorner(const BmpFileParts &file, int keepWidth, int keepHeight);
+// The same from a source, read as `reading` says; the outcome does not
+// depend on it.
+DecodedBitmap decodeBmpCorner(BmpSource &file, int keepWidth, int keepHeight, BmpReading reading = {});
 
 // The whole picture.
 DecodedBitmap decodeBmp(std::span<const std::uint8_t> bytes);

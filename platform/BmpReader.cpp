@@ -7,8 +7,7 @@
 #include <QFile>
 
 #include <algorithm>
-#include <array>
-#include <memory>
+#include <cstdint>
 #include <new>
 #include <span>
 #include <stdexcept>
@@ -46,17 +45,44 @@ qint64 readUpTo(QFile &file, char *into, qint64 n)
     return have;
 }
 
-// The whole file in memory, from where it stands. The size is only a hint:
-// the file may change meanwhile or be a device. QByteArray grows without
-// zeroing the bytes read() is about to fill.
+// A file that can seek, as far as a valid bitmap can reach; each read goes
+// where it is asked and is counted.
+class SeekingSource final : public BmpSource {
+public:
+    SeekingSource(QFile &file, qint64 &bytesRead)
+        : file_(file), size_(std::clamp<qint64>(file.size(), 0, kMaxReadBytes)), bytesRead_(bytesRead)
+    {}
+
+    std::uint64_t size() const override { return static_cast<std::uint64_t>(size_); }
+
+    void read(std::uint64_t at, std::span<std::uint8_t> into) override
+    {
+        const auto from = static_cast<qint64>(at);
+        if (file_.pos() != from && !file_.seek(from))
+            throw Failure(kReadErrorText);
+        const auto want = static_cast<qint64>(into.size());
+        const qint64 got = readUpTo(file_, reinterpret_cast<char *>(into.data()), want);
+        bytesRead_ += got;
+        // The file has shrunk since it was opened.
+        if (got < want)
+            throw Failure(kReadErrorText);
+    }
+
+private:
+    QFile &file_;
+    qint64 size_;
+    qint64 &bytesRead_;
+};
+
+// The whole file in memory, from where it stands: for a device, whose size
+// is unknown. QByteArray grows without zeroing the bytes read() is about to
+// fill.
 QByteArray readWhole(QFile &file)
 {
-    const qint64 sizeHint = std::clamp<qint64>(file.size() - file.pos(), 0, kMaxReadBytes);
     QByteArray bytes;
-    bytes.reserve(static_cast<qsizetype>(std::min(sizeHint + kMinChunkBytes, kMaxReadBytes)));
     while (bytes.size() < kMaxReadBytes) {
         const qint64 have = bytes.size();
-        const qint64 want = std::min(kMaxReadBytes - have, std::max(sizeHint - have, kMinChunkBytes));
+        const qint64 want = std::min(kMaxReadBytes - have, std::max(have, kMinChunkBytes));
         bytes.resize(static_cast<qsizetype>(have + want));
         const qint64 got = readUpTo(file, bytes.data() + have, want);
         bytes.resize(static_cast<qsizetype>(have + got));
@@ -64,12 +90,6 @@ QByteArray readWhole(QFile &file)
             break;
     }
     return bytes;
-}
-
-DecodedBitmap decodeWhole(QFile &file)
-{
-    const QByteArray bytes = readWhole(file);
-    return decodeBmpCorner(asBytes(bytes.constData(), bytes.size()), kShownPictureSide, kShownPictureSide);
 }
 
 } // namespace
@@ -93,9 +113,6 @@ QImage toQImage(DecodedBitmap bitmap)
     return image;
 }
 
-BmpFileReader::BmpFileReader() = default;
-BmpFileReader::~BmpFileReader() = default;
-
 BmpPicture BmpFileReader::read(const QString &path)
 {
     QFile file(path);
@@ -104,53 +121,19 @@ BmpPicture BmpFileReader::read(const QString &path)
             QString::fromUtf8(kCannotOpenText).replace(QStringLiteral("%s"), QDir::toNativeSeparators(path));
         throw Failure(text.toStdString());
     }
-    // A device is read once, whole.
-    DecodedBitmap bitmap = file.isSequential() ? decodeWhole(file) : decodeInOnePass(file);
+    DecodedBitmap bitmap;
+    // Files in the kernel's own folders report no size either.
+    if (file.isSequential() || file.size() == 0) {
+        const QByteArray bytes = readWhole(file);
+        bytesRead_ += bytes.size();
+        bitmap =
+            decodeBmpCorner(asBytes(bytes.constData(), bytes.size()), kShownPictureSide, kShownPictureSide);
+    } else {
+        SeekingSource source(file, bytesRead_);
+        bitmap = decodeBmpCorner(source, kShownPictureSide, kShownPictureSide);
+    }
     const QSize declaredSize(bitmap.declaredWidth, bitmap.declaredHeight);
     return {toQImage(std::move(bitmap)), declaredSize};
-}
-
-// Reads the file once in chunks, holding its first bytes and its last two
-// chunks: the headers, the rows a bottom-up picture shows, and all of a small
-// file. Only a picture that needs other bytes is read again, whole.
-DecodedBitmap BmpFileReader::decodeInOnePass(QFile &file)
-{
-    if (!head_) {
-        head_.reset(new char[kHeadBytes]);
-        for (Chunk &chunk : chunks_)
-            chunk.bytes.reset(new char[kChunkBytes]);
-    }
-    const qint64 headSize = readUpTo(file, head_.get(), kHeadBytes);
-    if (headSize < kHeadBytes)
-        return decodeBmpCorner(asBytes(head_.get(), headSize), kShownPictureSide, kShownPictureSide);
-
-    for (Chunk &chunk : chunks_)
-        chunk.size = 0;
-    qint64 total = headSize;
-    for (std::size_t next = 0; total < kMaxReadBytes; next ^= 1) {
-        const qint64 want = std::min(kChunkBytes, kMaxReadBytes - total);
-        Chunk &chunk = chunks_[next];
-        const qint64 got = readUpTo(file, chunk.bytes.get(), want);
-        if (got == 0)
-            break;
-        chunk.offset = total;
-        chunk.size = got;
-        total += got;
-        if (got < want)
-            break;
-    }
-
-    BmpFileParts parts(static_cast<std::uint64_t>(total));
-    parts.add(0, asBytes(head_.get(), headSize));
-    for (const Chunk &chunk : chunks_)
-        parts.add(static_cast<std::uint64_t>(chunk.offset), asBytes(chunk.bytes.get(), chunk.size));
-    try {
-        return decodeBmpCorner(parts, kShownPictureSide, kShownPictureSide);
-    } catch (const BmpBytesNotHeld &) {
-        if (!file.seek(0))
-            throw Failure(kReadErrorText);
-        return decodeWhole(file);
-    }
 }
 
 BmpPicture readBmpFile(const QString &path)

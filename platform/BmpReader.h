@@ -2,13 +2,9 @@
 
 #include "platform/BmpDecoder.h"
 
-#include <QFile>
 #include <QImage>
 #include <QSize>
 #include <QString>
-
-#include <array>
-#include <memory>
 
 namespace platform {
 
@@ -23,35 +19,21 @@ struct BmpPicture {
     QSize declaredSize;
 };
 
-// Reads and checks whole Windows bitmap files, keeping only the part of each
-// that can be shown. A file is read once, in chunks; memory stays within a
-// few MiB, reused from file to file, unless a picture needs bytes that are
-// neither near the start nor near the end of its file (a wide top-down one,
-// or large run-length data), which is then read whole.
+// Reads and checks Windows bitmap files, keeping only the part of each that
+// can be shown. No byte of a file is read twice: the headers come first, then
+// the kept rows of an uncompressed picture where they lie, or run-length data
+// a chunk at a time (BmpReading). A device that cannot seek is read whole.
 class BmpFileReader {
 public:
-    BmpFileReader();
-    ~BmpFileReader();
-    BmpFileReader(const BmpFileReader &) = delete;
-    BmpFileReader &operator=(const BmpFileReader &) = delete;
-
     // Throws platform::Failure with the program's texts when the file cannot
     // be opened or is no valid bitmap.
     BmpPicture read(const QString &path);
 
-    static constexpr qint64 kHeadBytes = qint64{512} << 10;
-    static constexpr qint64 kChunkBytes = qint64{1} << 20;
+    // The bytes taken from files so far, all of them.
+    qint64 bytesRead() const { return bytesRead_; }
 
 private:
-    DecodedBitmap decodeInOnePass(QFile &file);
-
-    struct Chunk {
-        std::unique_ptr<char[]> bytes;
-        qint64 offset = 0;
-        qint64 size = 0;
-    };
-    std::unique_ptr<char[]> head_;
-    std::array<Chunk, 2> chunks_;
+    qint64 bytesRead_ = 0;
 };
 
 // One file, with a reader of its own.

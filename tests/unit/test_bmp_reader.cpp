@@ -21,6 +21,8 @@
 #include <iterator>
 #include <random>
 #include <set>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -481,6 +483,12 @@ Bytes withoutLast(Bytes b, std::size_t n)
     return b;
 }
 
+Bytes withJunk(Bytes b, std::size_t n)
+{
+    b.resize(b.size() + n, 0x5a);
+    return b;
+}
+
 Bytes rle(int bpp, int width, int height, Bytes stream)
 {
     Bmp b;
@@ -675,6 +683,103 @@ TEST(BmpDecoder, KeepsOnlyTheShownCornerWhateverTheDeclaredSize)
     EXPECT_EQ(failureText(rle(8, 32768, 32768, {0, 1})), kInvalid);
 }
 
+// A file in memory that counts how often each of its bytes is read.
+class RecordingSource final : public platform::BmpSource {
+public:
+    explicit RecordingSource(const Bytes &bytes) : bytes_(bytes), reads_(bytes.size(), 0) {}
+
+    std::uint64_t size() const override { return bytes_.size(); }
+
+    void read(std::uint64_t at, std::span<std::uint8_t> into) override
+    {
+        if (at > bytes_.size() || into.size() > bytes_.size() - at)
+            throw std::logic_error("read beyond the end of the file");
+        for (std::size_t i = 0; i < into.size(); ++i) {
+            ++reads_[at + i];
+            into[i] = bytes_[at + i];
+        }
+    }
+
+    int mostReadsOfAByte() const
+    {
+        return reads_.empty() ? 0 : *std::max_element(reads_.begin(), reads_.end());
+    }
+
+private:
+    const Bytes &bytes_;
+    std::vector<int> reads_;
+};
+
+// What a decode gives: the failure text, or the kept picture.
+struct Outcome {
+    std::string failure = kDecoded;
+    DecodedBitmap bitmap;
+};
+
+template <typename Decode> Outcome outcomeOf(Decode decode)
+{
+    Outcome outcome;
+    try {
+        outcome.bitmap = decode();
+    } catch (const platform::Failure &f) {
+        outcome.failure = f.what();
+    }
+    return outcome;
+}
+
+void expectSameOutcome(const Outcome &got, const Outcome &want)
+{
+    EXPECT_EQ(got.failure, want.failure);
+    EXPECT_EQ(got.bitmap.width, want.bitmap.width);
+    EXPECT_EQ(got.bitmap.height, want.bitmap.height);
+    EXPECT_EQ(got.bitmap.declaredWidth, want.bitmap.declaredWidth);
+    EXPECT_EQ(got.bitmap.declaredHeight, want.bitmap.declaredHeight);
+    EXPECT_EQ(got.bitmap.hasAlpha, want.bitmap.hasAlpha);
+    EXPECT_TRUE(got.bitmap.pixels == want.bitmap.pixels);
+}
+
+// However small the head and the chunks it reads, the decoder gives what it
+// gives from a file held whole, and reads no byte twice.
+TEST(BmpDecoder, ReadsEachByteAtMostOnceWhateverItsReadSizes)
+{
+    std::vector<std::pair<std::string, Bytes>> files;
+    for (const Case &c : validCases())
+        files.emplace_back(c.name, c.file);
+    Bytes moves; // literals and moves that run into the kept rows, then end
+    for (int i = 0; i < 3; ++i)
+        moves.insert(moves.end(), {0, 2, 1, 10, 0, 5, 1, 2, 3, 4, 5, 0, 7, 9, 0, 0});
+    moves.insert(moves.end(), {0, 1});
+    const Bytes longRle = rle(8, 50, 60, moves);
+    const Bytes topDown = randomBitmap(4, 90, -50, 110);
+    const Bytes bottomUp = randomBitmap(24, 45, 50, 111);
+    files.insert(files.end(), {
+                                  {"run-length with moves and literals", longRle},
+                                  {"run-length cut inside its data", withoutLast(longRle, 9)},
+                                  {"run-length followed by junk", withJunk(longRle, 300)},
+                                  {"top-down, wider and taller than kept", topDown},
+                                  {"bottom-up, wider and taller than kept", bottomUp},
+                                  {"bottom-up, last row cut short", withoutLast(bottomUp, 5)},
+                                  {"pixel offset past the end", with32(bottomUp, kOffBits, 1u << 20)},
+                                  {"no BM signature", with16(bottomUp, 0, 'B' | ('A' << 8))},
+                              });
+    const std::vector<platform::BmpReading> readings = {{1, 1}, {2, 3}, {54, 7}, {60, 1000}, {1000, 2}, {}};
+    for (const auto &[name, file] : files) {
+        SCOPED_TRACE(name);
+        for (const auto &[keepWidth, keepHeight] : {std::pair{kShown, kShown}, std::pair{7, 3}}) {
+            const Outcome whole = outcomeOf([&] { return decodeBmpCorner(file, keepWidth, keepHeight); });
+            for (const platform::BmpReading &reading : readings) {
+                SCOPED_TRACE(testing::Message() << "head " << reading.headBytes << ", chunks "
+                                                << reading.chunkBytes << ", keeping " << keepWidth);
+                RecordingSource source(file);
+                expectSameOutcome(
+                    outcomeOf([&] { return decodeBmpCorner(source, keepWidth, keepHeight, reading); }),
+                    whole);
+                EXPECT_LE(source.mostReadsOfAByte(), 1);
+            }
+        }
+    }
+}
+
 TEST(BmpDecoder, IndicesBeyondThePaletteAreBlack)
 {
     Bmp b;
@@ -818,55 +923,69 @@ TEST_F(BmpFile, KeepsTheShownCornerOfALargePicture)
     EXPECT_EQ(small.shown.size(), QSize(11, 6));
 }
 
-// Reading a file keeps the bytes near its start and its end; whatever part of
-// the file a picture needs, the outcome is that of decoding the whole file.
-TEST_F(BmpFile, ReadsEveryFileAsAWholeDecodeWouldWhereverItsShownPixelsLie)
+// Reading a file takes its headers, then the kept rows where they lie or the
+// run-length data a chunk at a time, as far as it goes; the outcome is that
+// of decoding the whole file, and the reader counts what it took.
+TEST_F(BmpFile, ReadsOnlyWhatThePictureNeedsAndGivesWhatAWholeDecodeGives)
 {
     ASSERT_TRUE(dir.isValid());
-    using Reader = platform::BmpFileReader;
-    const std::size_t head = Reader::kHeadBytes;
-    const std::size_t chunk = Reader::kChunkBytes;
-    static_assert(Reader::kHeadBytes == 512 << 10 && Reader::kChunkBytes == 1 << 20,
+    const platform::BmpReading reading;
+    const std::size_t head = reading.headBytes;
+    const std::size_t chunk = reading.chunkBytes;
+    static_assert(platform::BmpReading{}.headBytes == 8 << 10 && platform::BmpReading{}.chunkBytes == 1 << 20,
                   "the files below are sized for these");
-    const auto withJunk = [](Bytes b, std::size_t n) {
-        b.resize(b.size() + n, 0x5a);
-        return b;
-    };
-    // Runs of one pixel and ends of line: far more data than the head holds.
+    // Runs of one pixel and ends of line: data for several chunks.
     Bytes longRuns;
-    for (int row = 0; row < 400; ++row) {
-        for (int x = 0; x < 1000; ++x)
+    for (int row = 0; row < 1300; ++row) {
+        for (int x = 0; x < 900; ++x)
             longRuns.insert(longRuns.end(), {1, static_cast<std::uint8_t>(row + x)});
         longRuns.insert(longRuns.end(), {0, 0});
     }
     longRuns.insert(longRuns.end(), {0, 1});
-    const Bytes bottomUp = randomBitmap(24, 700, 900, 100); // about 1.8 MiB
+    const Bytes longRle = rle(8, 900, 1300, longRuns);
+    ASSERT_GT(longRle.size(), 2 * chunk);
+    // Kept rows far apart and together larger than two chunks.
+    const Bytes bottomUp = randomBitmap(24, 20000, 100, 100); // 6 MB
+    const std::size_t keptRows24 = kShown * kShown * 3;
 
-    const std::vector<std::pair<const char *, Bytes>> cases = {
-        {"smaller than the head", randomBitmap(24, 100, 100, 101)},
-        {"bottom-up, rows in the last chunk", bottomUp},
-        {"bottom-up, rows across the last two chunks", randomBitmap(32, 4000, 300, 102)},
-        {"bottom-up, followed by more than two chunks", withJunk(bottomUp, 2 * chunk + 3)},
-        {"top-down, rows in the head", randomBitmap(8, 2000, -1000, 103)},
-        {"top-down, rows beyond the head", randomBitmap(24, 8000, -100, 104)},
-        {"run-length data beyond the head", rle(8, 1000, 400, longRuns)},
-        {"bottom-up, last row cut short", withoutLast(bottomUp, 5)},
-        {"exactly the head's size", firstBytes(withJunk(bottomUp, 0), head)},
+    struct FileCase {
+        const char *name;
+        Bytes file;
+        std::size_t leastRead; // what the picture needs
+        std::size_t mostRead;
+    };
+    const auto whole = [](const Bytes &b) { return b.size(); };
+    const Bytes small = randomBitmap(24, 30, 40, 101);
+    const Bytes topDown = randomBitmap(24, 8000, -100, 104);
+    const std::vector<FileCase> cases = {
+        {"smaller than the head", small, whole(small), whole(small)},
+        {"bottom-up 20000 x 100", bottomUp, keptRows24, head + keptRows24},
+        {"bottom-up, followed by more than two chunks", withJunk(bottomUp, 2 * chunk + 3), keptRows24,
+         head + keptRows24},
+        {"top-down, rows beyond the head", topDown, keptRows24, head + keptRows24},
+        {"run-length data of several chunks", longRle, whole(longRle), whole(longRle)},
+        {"run-length data, then junk read at most a chunk far", withJunk(longRle, 3 * chunk), whole(longRle),
+         whole(longRle) + chunk},
+        {"bottom-up, last row cut short", withoutLast(bottomUp, 5), 54, head},
+        {"exactly the head's size", firstBytes(bottomUp, head), head, head},
     };
     // One reader for all, as for a picture set.
-    Reader reader;
-    for (const auto &[name, file] : cases) {
-        SCOPED_TRACE(name);
-        const std::string expected = shownFailureText(file);
-        const QString path = write("picture.bmp", file);
-        if (expected != kDecoded) {
-            EXPECT_EQ(readFailureText(path, reader), expected);
-            continue;
+    platform::BmpFileReader reader;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = write("picture.bmp", c.file);
+        const qint64 before = reader.bytesRead();
+        const Outcome want = outcomeOf([&] { return decodeBmpCorner(c.file, kShown, kShown); });
+        if (want.failure != kDecoded) {
+            EXPECT_EQ(readFailureText(path, reader), want.failure);
+        } else {
+            const platform::BmpPicture picture = reader.read(path);
+            EXPECT_EQ(picture.declaredSize, QSize(want.bitmap.declaredWidth, want.bitmap.declaredHeight));
+            expectSamePixels(want.bitmap, picture.shown);
         }
-        const DecodedBitmap whole = decodeBmpCorner(file, kShown, kShown);
-        const platform::BmpPicture picture = reader.read(path);
-        EXPECT_EQ(picture.declaredSize, QSize(whole.declaredWidth, whole.declaredHeight));
-        expectSamePixels(whole, picture.shown);
+        const auto read = static_cast<std::size_t>(reader.bytesRead() - before);
+        EXPECT_GE(read, c.leastRead);
+        EXPECT_LE(read, c.mostRead);
     }
 }
 

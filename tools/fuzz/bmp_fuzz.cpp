@@ -1,10 +1,10 @@
 // libFuzzer entry for the bitmap reader, in the mode the program reads
 // pictures: only the top-left 38 x 38 pixels are kept. Any input must either
 // decode or be refused with platform::Failure, whatever part is kept; a small
-// picture's kept part must match its whole decode; decoding from the first
-// and last parts of the file, as a file is read, must give the same outcome
-// or ask for the whole file. Anything else (a sanitizer report, another
-// exception, a wrong size or pixel) is a crash.
+// picture's kept part must match its whole decode; reading the file through a
+// small head and small chunks must give the same outcome, and no decode may
+// read a byte twice or beyond the end. Anything else (a sanitizer report,
+// another exception, a wrong size or pixel) is a crash.
 #include "platform/BmpDecoder.h"
 #include "platform/Failure.h"
 
@@ -14,6 +14,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -26,39 +27,56 @@ struct Outcome {
     std::string failure;
 };
 
-template <typename Bytes> Outcome decode(const Bytes &bytes, int keepWidth, int keepHeight)
+void check(bool condition)
 {
+    if (!condition)
+        __builtin_trap();
+}
+
+// The input as a file, which traps on a read beyond its end or of a byte read
+// before.
+class CheckedSource final : public platform::BmpSource {
+public:
+    explicit CheckedSource(std::span<const std::uint8_t> bytes) : bytes_(bytes), read_(bytes.size(), false) {}
+
+    std::uint64_t size() const override { return bytes_.size(); }
+
+    void read(std::uint64_t at, std::span<std::uint8_t> into) override
+    {
+        check(at <= bytes_.size() && into.size() <= bytes_.size() - at);
+        for (std::size_t i = 0; i < into.size(); ++i) {
+            check(!read_[at + i]);
+            read_[at + i] = true;
+            into[i] = bytes_[at + i];
+        }
+    }
+
+private:
+    std::span<const std::uint8_t> bytes_;
+    std::vector<bool> read_;
+};
+
+Outcome decode(std::span<const std::uint8_t> bytes, int keepWidth, int keepHeight,
+               platform::BmpReading reading = {})
+{
+    CheckedSource source(bytes);
     try {
-        return {platform::decodeBmpCorner(bytes, keepWidth, keepHeight), {}};
+        return {platform::decodeBmpCorner(source, keepWidth, keepHeight, reading), {}};
     } catch (const platform::Failure &f) {
         return {std::nullopt, f.what()};
     }
 }
 
-// The head, a gap, and two chunks up to the end, cut where the size says.
-platform::BmpFileParts inParts(std::span<const std::uint8_t> bytes)
+// Read sizes that cut the file where its size says.
+platform::BmpReading smallReads(std::size_t size)
 {
-    const std::size_t size = bytes.size();
-    const std::size_t headEnd = std::min(size, size / 2 + size % 7);
-    const std::size_t tailStart = headEnd + (size - headEnd) / 3;
-    const std::size_t lastStart = tailStart + (size - tailStart) / 2;
-    platform::BmpFileParts parts(size);
-    parts.add(0, bytes.first(headEnd));
-    parts.add(tailStart, bytes.subspan(tailStart, lastStart - tailStart));
-    parts.add(lastStart, bytes.subspan(lastStart));
-    return parts;
+    return {size / 2 + size % 7, 1 + size % 13};
 }
 
 bool sameBitmap(const platform::DecodedBitmap &a, const platform::DecodedBitmap &b)
 {
     return a.width == b.width && a.height == b.height && a.declaredWidth == b.declaredWidth &&
            a.declaredHeight == b.declaredHeight && a.hasAlpha == b.hasAlpha && a.pixels == b.pixels;
-}
-
-void check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
 }
 
 // `part` must be the top-left corner of `whole`, as large as was asked.
@@ -82,12 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const Outcome shown = decode(bytes, kShown, kShown);
     const Outcome tiny = decode(bytes, 3, 2);
     check(shown.bitmap.has_value() == tiny.bitmap.has_value() && shown.failure == tiny.failure);
-    try {
-        const Outcome fromParts = decode(inParts(bytes), kShown, kShown);
-        check(fromParts.failure == shown.failure);
-        check(!fromParts.bitmap || sameBitmap(*fromParts.bitmap, *shown.bitmap));
-    } catch (const platform::BmpBytesNotHeld &) {
-    }
+    const Outcome inPieces = decode(bytes, kShown, kShown, smallReads(size));
+    check(inPieces.failure == shown.failure && inPieces.bitmap.has_value() == shown.bitmap.has_value());
+    check(!inPieces.bitmap || sameBitmap(*inPieces.bitmap, *shown.bitmap));
     if (!shown.bitmap)
         return 0;
 
