@@ -1,17 +1,24 @@
 // Loading a whole picture set of 44 bitmap files the way the picture folder
-// is read: wall time and how far the process's peak memory rises over its
-// resident size at the start of each load.
+// is read: wall time, the bytes read per file, and how far the process's
+// peak memory rises over its resident size at the start of each load.
 //
 // - Hostile: files of under 100 bytes, each declaring the largest picture the
 //   reader accepts (32768 x 32768, run-length data that ends at once or
 //   after a few moves and runs).
 // - Honest: 4000 x 3000 photographs at 24 bits, 36 MB each, read from a warm
 //   cache; compared with reading the same files' bytes and nothing else.
+// - Wide: 20000 x 100 at 24 bits, 6 MB each, whose shown rows lie 60 KB
+//   apart.
+// - Run-length: 1500 x 1000 at 8 bits in runs of two pixels, 1.5 MB each,
+//   all of whose data must be walked.
 //
 // Counters: peak_growth_MiB is the largest rise of the peak resident size in
 // one load (the first load, which warms the cache, included); file_MiB is
-// the size of the largest file, for comparison.
-// The files (1.6 GB) are written once to a temporary folder. From a Release
+// the size of the largest file, for comparison; read_per_file is the bytes
+// the reader took from each file, on average, and os_read_per_file the same
+// as the kernel counted them (rchar), against file_bytes, the average file
+// size.
+// The files (2 GB) are written once to a temporary folder. From a Release
 // build: cmake --build build-bench --target bench_bmp_load, then run
 // build-bench/bench/bench_bmp_load.
 #include "platform/BmpReader.h"
@@ -97,6 +104,34 @@ Bytes honestFile(int i)
     return file;
 }
 
+Bytes wideFile(int i)
+{
+    constexpr int kWidth = 20000, kHeight = 100;
+    const std::size_t size = std::size_t{kWidth} * 3 * kHeight;
+    Bytes file = bitmapFile(kWidth, kHeight, 24, 0, size);
+    const std::size_t start = file.size();
+    file.resize(start + size);
+    for (std::size_t at = 0; at < size; ++at)
+        file[start + at] = static_cast<std::uint8_t>(at * 17 + static_cast<std::size_t>(i));
+    return file;
+}
+
+Bytes runLengthFile(int i)
+{
+    constexpr int kWidth = 1500, kHeight = 1000;
+    Bytes data;
+    data.reserve(std::size_t{kWidth + 2} * kHeight + 2);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; x += 2)
+            data.insert(data.end(), {2, static_cast<std::uint8_t>(x / 2 + y + i)});
+        data.insert(data.end(), {0, 0});
+    }
+    data.insert(data.end(), {0, 1});
+    Bytes file = bitmapFile(kWidth, kHeight, 8, 1, data.size());
+    file.insert(file.end(), data.begin(), data.end());
+    return file;
+}
+
 class PictureFolder {
 public:
     explicit PictureFolder(const std::function<Bytes(int)> &make)
@@ -106,6 +141,7 @@ public:
         for (int i = 0; i < kSetSize; ++i) {
             const Bytes bytes = make(i);
             largest_ = std::max(largest_, bytes.size());
+            total_ += bytes.size();
             paths_[i] = dir_.filePath(QStringLiteral("%1.bmp").arg(i, 2, 10, QLatin1Char('0')));
             std::ofstream out(paths_[i].toStdString(), std::ios::binary);
             out.write(reinterpret_cast<const char *>(bytes.data()),
@@ -115,11 +151,13 @@ public:
 
     const std::array<QString, kSetSize> &paths() const { return paths_; }
     std::size_t largestFile() const { return largest_; }
+    std::size_t totalBytes() const { return total_; }
 
 private:
     QTemporaryDir dir_;
     std::array<QString, kSetSize> paths_;
     std::size_t largest_ = 0;
+    std::size_t total_ = 0;
 };
 
 long statusKiB(const char *field)
@@ -139,13 +177,30 @@ void resetPeak()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-// Runs `load` once per iteration; reports the largest peak rise.
-void measure(benchmark::State &state, const PictureFolder &folder,
-             const std::function<void(const PictureFolder &)> &load)
+// What the kernel has counted as read by this process so far.
+long long bytesReadByProcess()
+{
+    std::ifstream io("/proc/self/io");
+    std::string field;
+    long long value = 0;
+    while (io >> field >> value)
+        if (field == "rchar:")
+            return value;
+    return -1;
+}
+
+// Loads a picture set; the bytes it read.
+using Load = std::function<qint64(const PictureFolder &)>;
+
+// Runs `load` once per iteration; reports the largest peak rise and the
+// bytes read per file.
+void measure(benchmark::State &state, const PictureFolder &folder, const Load &load)
 {
     resetPeak();
     const long start = statusKiB("VmRSS");
-    load(folder); // warms the cache
+    const long long osBefore = bytesReadByProcess();
+    const qint64 read = load(folder); // warms the cache
+    const long long osRead = bytesReadByProcess() - osBefore;
     long worstGrowth = statusKiB("VmHWM") - start;
     for (auto _ : state) {
         resetPeak();
@@ -156,30 +211,38 @@ void measure(benchmark::State &state, const PictureFolder &folder,
     const double growthMiB = static_cast<double>(worstGrowth) / 1024.0;
     state.counters["peak_growth_MiB"] = growthMiB;
     state.counters["file_MiB"] = static_cast<double>(folder.largestFile()) / (1 << 20);
+    state.counters["file_bytes"] = static_cast<double>(folder.totalBytes()) / kSetSize;
+    state.counters["read_per_file"] = static_cast<double>(read) / kSetSize;
+    state.counters["os_read_per_file"] = static_cast<double>(osRead) / kSetSize;
 }
 
 // As the set load does: every picture replaced in turn, the set kept.
-void loadSet(const PictureFolder &folder)
+qint64 loadSet(const PictureFolder &folder)
 {
     std::array<QImage, kSetSize> pictures;
     platform::BmpFileReader reader;
     for (int i = 0; i < kSetSize; ++i)
         pictures[i] = reader.read(folder.paths()[i]).shown;
     benchmark::DoNotOptimize(pictures);
+    return reader.bytesRead();
 }
 
 // The bytes only, as cheaply as they come: each file read through one
 // reused buffer of 1 MiB.
-void readBytes(const PictureFolder &folder)
+qint64 readBytes(const PictureFolder &folder)
 {
     static std::vector<char> buffer(std::size_t{1} << 20);
+    qint64 read = 0;
     for (const QString &path : folder.paths()) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             throw std::runtime_error("cannot open a picture");
-        while (file.read(buffer.data(), static_cast<qint64>(buffer.size())) > 0)
+        for (qint64 got; (got = file.read(buffer.data(), static_cast<qint64>(buffer.size()))) > 0;) {
+            read += got;
             benchmark::DoNotOptimize(buffer.data());
+        }
     }
+    return read;
 }
 
 const PictureFolder &hostileFolder()
@@ -191,6 +254,18 @@ const PictureFolder &hostileFolder()
 const PictureFolder &honestFolder()
 {
     static const PictureFolder folder(honestFile);
+    return folder;
+}
+
+const PictureFolder &wideFolder()
+{
+    static const PictureFolder folder(wideFile);
+    return folder;
+}
+
+const PictureFolder &runLengthFolder()
+{
+    static const PictureFolder folder(runLengthFile);
     return folder;
 }
 
@@ -209,8 +284,20 @@ void BM_ReadHonestBytes(benchmark::State &state)
     measure(state, honestFolder(), readBytes);
 }
 
+void BM_LoadWideSet(benchmark::State &state)
+{
+    measure(state, wideFolder(), loadSet);
+}
+
+void BM_LoadRunLengthSet(benchmark::State &state)
+{
+    measure(state, runLengthFolder(), loadSet);
+}
+
 } // namespace
 
 BENCHMARK(BM_LoadHostileSet)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_ReadHonestBytes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(3);
 BENCHMARK(BM_LoadHonestSet)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(3);
+BENCHMARK(BM_LoadWideSet)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(3);
+BENCHMARK(BM_LoadRunLengthSet)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(3);

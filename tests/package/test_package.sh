@@ -2,8 +2,9 @@
 # The Debian package as scripts/package makes it: exactly the expected files,
 # with their modes and owner, a stripped executable, the icons at their sizes,
 # the fonts and Qt among the dependencies, a desktop entry that starts the
-# installed executable; and lintian (no errors), desktop-file-validate and
-# appstreamcli accept it.
+# installed executable; lintian (no errors), desktop-file-validate and
+# appstreamcli accept it; and it is reproducible: a second build from a fresh
+# copy of the sources, in folders of other names, gives the same bytes.
 #
 #   test_package.sh SOURCE_DIR BUILD_DIR VERSION APPSTREAM_ID
 #
@@ -58,6 +59,32 @@ for package in fonts-ipafont-gothic fonts-ipafont-mincho libqt6widgets6 libqt6gu
 done
 exec_line=$(sed -n 's/^Exec=//p' "$usr/share/applications/zawamori.desktop")
 [ -x "$usr/bin/${exec_line%% *}" ] || fail "the desktop entry runs '$exec_line', not the packed executable"
+
+# Neither the sources' folder nor the build folder is named in the program.
+for folder in "$src" "$build"; do
+    ! grep -qaF "$folder" "$usr/bin/zawamori" || fail "the executable names the folder $folder"
+done
+
+# The copy: the files as they stand, not yet committed ones included, with
+# times of their own. Outside a git checkout both builds take their time
+# from the changelog; in one, the copy is given the last commit's.
+copy=$tmp/sources-copied
+mkdir "$copy"
+if git -C "$src" ls-files -z --cached --others --exclude-standard >"$tmp/sources" 2>/dev/null; then
+    epoch=$(git -C "$src" log -1 --format=%ct)
+    # Files deleted but not yet committed are left out.
+    (cd "$src" && tar --null -T "$tmp/sources" --ignore-failed-read -cf - 2>/dev/null) | tar -C "$copy" --touch -xf -
+else
+    epoch=
+    (cd "$src" && tar --exclude='./build*' -cf - .) | tar -C "$copy" --touch -xf -
+fi
+start=$SECONDS
+again=$(SOURCE_DATE_EPOCH=$epoch CCACHE_DISABLE=1 "$copy/scripts/package" --build-dir "$tmp/second-build" \
+    "$tmp/again") || fail "the second scripts/package failed"
+echo "second build from a copy: $((SECONDS - start)) s"
+cmp "$deb" "$again" >&2 || fail "two builds of the same sources differ ($(sha256sum <"$deb" | cut -c1-16) and $(sha256sum <"$again" | cut -c1-16))"
+echo "reproducible: $(sha256sum <"$deb" | cut -d' ' -f1)"
+rm -rf "$copy" "$tmp/second-build"
 
 missing=()
 validate()
