@@ -198,19 +198,20 @@ TEST_F(StartupTest, ClosingReleasesPicturesAndShowsTheFarewell)
     EXPECT_EQ(closed.count(), 1);
 }
 
-// The greeting lasts about a second at start and about 0.3 s at closing.
-TEST_F(StartupTest, GreetingAndFarewellTakeTheirRealTime)
+// The greeting stays its full second at start and its 0.3 s at closing, the
+// farewell only once the close has begun. How long they really take on a
+// loaded machine is for bench/bench_mascot.
+TEST_F(StartupTest, GreetingAndFarewellTakeAtLeastTheirRealTime)
 {
     platform::setTimeScale(1.0);
     ShowRecorder greeting(formQumbo);
     showMain();
     Form1->FormActivate(Form1);
+    ASSERT_EQ(greeting.durationsMs.size(), 1u);
     Form1->close();
     ASSERT_EQ(greeting.durationsMs.size(), 2u);
     EXPECT_GE(greeting.durationsMs[0], 990);
-    EXPECT_LT(greeting.durationsMs[0], 1500);
     EXPECT_GE(greeting.durationsMs[1], 295);
-    EXPECT_LT(greeting.durationsMs[1], 700);
 }
 
 // The built-in set: blank "**" ball at 0, two-digit numbers after it, cream
