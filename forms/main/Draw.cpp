@@ -44,11 +44,6 @@ std::int32_t TForm1::CountCombinations()
     return engine::CountCombinations(Table);
 }
 
-std::int32_t TForm1::Choose(std::int32_t n, std::int32_t k)
-{
-    return engine::Choose(n, k);
-}
-
 void TForm1::GenerateCombination(int d)
 {
     engine::GenerateCombination(Table, d, Random);

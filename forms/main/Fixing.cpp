@@ -80,14 +80,13 @@ bool TForm1::ImgDragOver(QObject *Sender, QObject *Source, const QMimeData *mime
 
 void TForm1::ImgDragDrop(QObject *Sender, QObject *Source)
 {
-    if (!isPaletteBall(Source))
+    const int slotIndex = indexOf(SlotImages, Sender);
+    const std::int32_t number = Form3 ? Form3->ballNumberOf(Source) : 0;
+    if (slotIndex < 0 || number <= 0)
         return;
-    // "imgPic07" holds ball 7; "Img3" is slot 3.
-    const std::int32_t number = Source->objectName().mid(6, 2).toInt();
-    const int slot = Sender->objectName().mid(3, 1).toInt();
     // The drag loop has ended since the slot took the ball, and a draw or a
     // reset may have run in it: judge the drop as things stand now.
-    offerBall(slot - 1, number);
+    offerBall(slotIndex, number);
 }
 
 bool TForm1::placeBall(int slotIndex, std::int32_t ballNumber)

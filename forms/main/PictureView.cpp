@@ -48,8 +48,7 @@ void TForm1::N1Click(QObject *)
         return;
     // The rows start from the built-in tiles: build them before a tile changes.
     viewContent();
-    // Read as a bitmap whatever the extension; the temporary goes out of
-    // scope on every path, a failure included. Its shown part is smaller than
+    // Read as a bitmap whatever the extension. Its shown part is smaller than
     // a tile exactly when the whole picture is, so the list's size check holds.
     const platform::BmpPicture temporary = platform::readBmpFile(OpenDialog1.fileName);
     ImageList1.replace(ReplaceIndex, temporary.shown);

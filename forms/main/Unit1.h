@@ -54,7 +54,6 @@ public:
 
     // --- Draw arithmetic, thin calls into the engine (Draw.cpp)
     std::int32_t CountCombinations();
-    static std::int32_t Choose(std::int32_t n, std::int32_t k);
     void GenerateCombination(int d);
     bool RepeatsEarlierDraw(int d) const;
 

@@ -9,6 +9,9 @@
 #   start_app; pid=$APP_PID   # starts the executable, records it for clean-up
 #   id=$(wait_for_window --pid "$pid" Zawamori) || fail "no main window"
 #
+# e2e_init gives every test a home and XDG folders of its own and a fixed
+# ZAWAMORI_SEED; a test that drops balls exports the seed it needs after it.
+#
 # Every helper is quiet on success. fail prints one "FAIL:" line (and the
 # programs' output, if they printed anything) and exits 1; the EXIT trap stops
 # every process started here and removes the temporary files.
@@ -70,11 +73,16 @@ e2e_init()
     trap e2e_cleanup EXIT
     trap 'exit 130' INT TERM HUP
 
-    # A runtime folder of our own: every test has its own single-instance lock
-    # and never meets a copy of the program the user is running.
-    export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # A home and runtime folder of our own: every test has its own single-instance
+    # lock, never meets a copy of the program the user is running and never
+    # reads the user's pictures.
+    export HOME="$E2E_TMP/home" XDG_RUNTIME_DIR="$E2E_TMP/runtime"
     export XDG_CONFIG_HOME="$E2E_TMP/config" XDG_CACHE_HOME="$E2E_TMP/cache" XDG_DATA_HOME="$E2E_TMP/data"
+    export XDG_STATE_HOME="$E2E_TMP/state"
+    mkdir -m 700 "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME"
+    # The same draws and refusals every run; a test that drops balls sets a
+    # seed of its own, chosen for the refusals it wants.
+    export ZAWAMORI_SEED=1
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
     # The sanitizer build's leak report, as under ctest, when run by hand.

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Fixing a number with the mouse alone: ball 7 dragged from the palette onto
-# slot 3 stays there framed in navy, a draw keeps it, and a double-click on
-# the slot's label releases it.
+# Fixing a number with the mouse alone: the auntie refuses the first ball 7
+# dragged onto slot 3; the second stays there framed in navy, a draw keeps it,
+# and a double-click on the slot's label releases it.
 source "$(dirname "$0")/lib.sh"
 e2e_init "${1:-}"
+# With this seed the first drop is refused and the second is not.
+export ZAWAMORI_SEED=961
 
 MASCOT=292x273
 PALETTE=250x497
@@ -86,20 +88,22 @@ screenshot "$E2E_TMP/start.png"
 [ "$(ball_in "$E2E_TMP/start.png" 3)" = 0 ] || fail "slot 3 does not start blank"
 [ "$(frame_of "$E2E_TMP/start.png" 3)" = none ] || fail "slot 3 starts with a frame"
 
-# --- the drag; once in fifty drops the mascot refuses the ball, then try again
+# --- the first drag: the auntie refuses the ball and the slot stays open
 MIDWAY_SHOT="$E2E_TMP/midway.png"
 drag_ball 7 3
-screenshot "$E2E_TMP/fixed.png"
-if [ "$(ball_in "$E2E_TMP/fixed.png" 3)" != 7 ] && [ "$(window_showings "$MASCOT" | wc -l)" -ge 2 ]; then
-    echo "note: the mascot refused the ball; dragging it again"
-    wait_for_showings "$MASCOT" 2 10 || fail "the refusal's speech window did not close itself"
-    MIDWAY_SHOT=""
-    drag_ball 7 3
-    screenshot "$E2E_TMP/fixed.png"
-fi
+wait_for_showings "$MASCOT" 2 10 ||
+    fail "no refusal after the first drop, or it did not close itself (seed $ZAWAMORI_SEED refuses the first drop)"
+screenshot "$E2E_TMP/refused.png"
+[ "$(ball_in "$E2E_TMP/refused.png" 3)" = 0 ] && [ "$(frame_of "$E2E_TMP/refused.png" 3)" = none ] ||
+    fail "slot 3 changed although the ball was refused"
 read -r mid_x mid_y <<<"$MIDWAY_AT"
 [ "$(ball_at "$E2E_TMP/midway.png" $((mid_x - 19)) $((mid_y - 19)))" = 7 ] ||
     fail "ball 7 was not shown under the pointer during the drag"
+
+# --- the second drag fixes it
+MIDWAY_SHOT=""
+drag_ball 7 3
+screenshot "$E2E_TMP/fixed.png"
 [ "$(ball_in "$E2E_TMP/fixed.png" 3)" = 7 ] || fail "slot 3 shows $(ball_in "$E2E_TMP/fixed.png" 3) after the drop, expected 7"
 [ "$(frame_of "$E2E_TMP/fixed.png" 3)" = navy ] || fail "slot 3 has no 2-pixel navy frame after the drop"
 for s in 1 2 4 5 6; do
@@ -107,6 +111,7 @@ for s in 1 2 4 5 6; do
         fail "slot $s changed with the drop on slot 3"
 done
 showings=$(window_showings "$MASCOT" | wc -l)
+[ "$showings" -eq 2 ] || fail "the mascot showed $showings times by the second drop, expected 2 (greeting, refusal)"
 
 # --- a draw keeps 7 in slot 3
 xdotool mousemove --sync $((X + 114)) $((Y + 132)) click 1 # 当てるでぇー
@@ -135,4 +140,4 @@ close_window "$main"
 wait_for_exit "$APP_PID" 15
 code=$?
 [ "$code" -eq 0 ] || fail "closing the main window ended with $code, expected 0"
-echo "ok: ball 7 fixed in slot 3 by a drag, kept by the draw (${pick[*]}), released by a double-click"
+echo "ok: ball 7 refused once, then fixed in slot 3 by a drag, kept by the draw (${pick[*]}), released by a double-click"

@@ -5,6 +5,8 @@
 # then slot 4). Set E2E_SHOTS to a folder to keep the palette's pictures.
 source "$(dirname "$0")/lib.sh"
 e2e_init "${1:-}"
+# With this seed neither drop is refused, the one before the draw nor the one after.
+export ZAWAMORI_SEED=1
 
 MASCOT=292x273
 PALETTE=250x497
@@ -44,23 +46,6 @@ keep_shot()
     [ -n "${E2E_SHOTS:-}" ] && convert "$1" -crop "${PALETTE}+740+203" +repage "$E2E_SHOTS/$2" || true
 }
 
-# place_by KEYS...: sends the keys; when the mascot refuses the ball (once in
-# fifty), waits for her to finish and sends them again.
-place_by()
-{
-    local before
-    before=$(window_showings "$MASCOT" | wc -l)
-    "$@"
-    sleep 0.5
-    if [ "$(window_showings "$MASCOT" | wc -l)" -gt "$before" ]; then
-        echo "note: the mascot refused the ball; once more"
-        wait_for_showings "$MASCOT" $((before + 1)) 10 || fail "the refusal did not close itself"
-        sleep 0.3
-        "$@"
-        sleep 0.5
-    fi
-}
-
 start_window_log
 start_app
 main=$(wait_for_window --pid "$APP_PID" --size "$MAIN" --timeout 60 Zawamori) || fail "the main window did not appear"
@@ -79,7 +64,8 @@ screenshot "$E2E_TMP/focus7.png"
 [ "$(ring_of "$E2E_TMP/focus7.png" 7)" = focused ] || fail "ball 7 shows no focus ring after F6 and six Downs: $(ring_of "$E2E_TMP/focus7.png" 7)"
 [ "$(ring_of "$E2E_TMP/focus7.png" 1)" = none ] || fail "ball 1 kept a ring"
 
-place_by xdotool key 3
+xdotool key 3
+sleep 0.5
 screenshot "$E2E_TMP/fixed.png"
 [ "$(slot_ball "$E2E_TMP/fixed.png" 3)" = 7 ] || fail "slot 3 shows $(slot_ball "$E2E_TMP/fixed.png" 3) after the key 3, expected 7"
 [ "$(slot_frame "$E2E_TMP/fixed.png" 3)" = navy ] || fail "slot 3 is not framed in navy after the key 3"
@@ -129,11 +115,8 @@ for n in 1 8; do
     [ "$(ring_of "$E2E_TMP/clicked9.png" "$n")" = none ] || fail "ball $n shows the keyboard's ring after a click"
 done
 
-click_slot_4()
-{
-    xdotool mousemove --sync $((X + SLOT_LEFTS[3] + 19)) $((Y + SLOT_TOP + 19)) click 1
-}
-place_by click_slot_4
+xdotool mousemove --sync $((X + SLOT_LEFTS[3] + 19)) $((Y + SLOT_TOP + 19)) click 1
+sleep 0.5
 screenshot "$E2E_TMP/placed.png"
 [ "$(slot_ball "$E2E_TMP/placed.png" 4)" = 9 ] || fail "slot 4 shows $(slot_ball "$E2E_TMP/placed.png" 4) after the clicks, expected 9"
 [ "$(slot_frame "$E2E_TMP/placed.png" 4)" = navy ] || fail "slot 4 is not framed after the clicks"
@@ -145,6 +128,9 @@ sleep 0.3
 screenshot "$E2E_TMP/nothing.png"
 [ "$(slot_ball "$E2E_TMP/nothing.png" 5)" = "${pick[4]}" ] && [ "$(slot_frame "$E2E_TMP/nothing.png" 5)" = none ] ||
     fail "a click on slot 5 with no ball chosen changed it"
+showings=$(window_showings "$MASCOT" | wc -l)
+[ "$showings" -eq 3 ] ||
+    fail "the mascot showed $showings times, expected 3: the greeting and the draw's two remarks, no refusal"
 
 close_window "$main"
 wait_for_exit "$APP_PID" 15

@@ -186,9 +186,7 @@ TEST_F(DrawTest, SmallCountsShowEachCombinationOnce)
 TEST_F(DrawTest, ResetDuringTheDrawingStopsIt)
 {
     resetWhenStatusReads(QStringLiteral(" 10回目、 抽選中・・・"));
-    const auto stateBefore = Form1->Random.state();
     draw();
-    (void)stateBefore;
 
     EXPECT_LE(shownCombinations.size(), 10u);
     EXPECT_GE(shownCombinations.size(), 9u);

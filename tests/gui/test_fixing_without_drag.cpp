@@ -3,6 +3,7 @@
 // on that slot, or a double-click on its label, ends.
 #include "DropSeeds.h"
 #include "FormsFixture.h"
+#include "Grabs.h"
 #include "SpeechRecorder.h"
 
 #include "engine/Random.h"
@@ -10,7 +11,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDir>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -427,7 +427,7 @@ TEST_F(FixingWithoutDragTest, RingsAndWhatScreenReadersHear)
     EXPECT_NE(QAccessible::queryAccessibleInterface(Form1->Img1)->role(), QAccessible::ListItem);
 
     const QImage shot = Form3->grab().toImage();
-    shot.save(QDir::temp().filePath(QStringLiteral("zawamori-palette-rings.png"))); // to look at
+    keepGrab(shot, QStringLiteral("palette-rings.png"));
     const QRect eight = Form3->imgPic[8]->geometry();
     const QRect nine = Form3->imgPic[9]->geometry();
     for (const QPoint p :

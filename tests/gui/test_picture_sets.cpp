@@ -55,7 +55,7 @@ protected:
     {
         FormsFixture::SetUp();
         ASSERT_TRUE(dir.isValid());
-        // Never the real per-user folder of whoever runs the tests.
+        // A per-user folder of this test's own, empty until the test fills it.
         savedXdgDataHome = qgetenv("XDG_DATA_HOME");
         savedHome = qgetenv("HOME");
         qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("user-data")).toLocal8Bit());

@@ -5,6 +5,7 @@
 #include "platform/Failure.h"
 #include "platform/Fonts.h"
 #include "platform/Prompt.h"
+#include "platform/Wait.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -12,6 +13,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -86,4 +89,37 @@ TEST(Fonts, DesignFacesMapToJapaneseFaces)
     const QFontInfo mincho(platform::designFont(platform::kMinchoFace, 16));
     EXPECT_EQ(mincho.family(), QStringLiteral("IPAMincho"));
     EXPECT_EQ(mincho.pixelSize(), 16);
+}
+
+// A stop raised by a handler running inside the wait ends it within one turn
+// of the event loop, long before its deadline: a timer due later never runs,
+// nor does more than one link of a chain of events that each post the next.
+TEST(Wait, StopEndsTheWaitWithinOneTurn)
+{
+    constexpr int kLongWaitMs = 10000;
+    {
+        QObject context;
+        bool stopRaised = false, laterTimerRan = false;
+        QTimer::singleShot(10, &context, [&] { stopRaised = true; });
+        QTimer::singleShot(kLongWaitMs / 2, &context, [&] { laterTimerRan = true; });
+        platform::waitProcessingEvents(kLongWaitMs, [&] { return stopRaised; });
+        EXPECT_TRUE(stopRaised);
+        EXPECT_FALSE(laterTimerRan);
+    }
+    {
+        QObject context;
+        bool stopRaised = false;
+        int links = 0, linksAfterStop = 0;
+        std::function<void()> link = [&] {
+            ++links;
+            if (stopRaised)
+                ++linksAfterStop;
+            stopRaised = stopRaised || links == 5;
+            QTimer::singleShot(0, &context, link);
+        };
+        QTimer::singleShot(0, &context, link);
+        platform::waitProcessingEvents(kLongWaitMs, [&] { return stopRaised; });
+        EXPECT_TRUE(stopRaised);
+        EXPECT_LE(linksAfterStop, 1);
+    }
 }
