@@ -116,7 +116,10 @@ void TForm1::Button1Click(QObject *)
 
     setStatusText(QStringLiteral(" 番号が決定しました。"));
     if (!CancelRequested) {
-        formQumboSpk->Say(closingRemark(Random.random(10)));
+        // The slots' own names change too often in a draw for a screen
+        // reader to follow: the pick is heard with the remark.
+        formQumboSpk->Say(closingRemark(Random.random(10)),
+                          DrawCount > 0 ? spokenDraw(DrawCount - 1) : QString());
         if (Closing)
             return;
     }
