@@ -1,5 +1,7 @@
 #include "engine/Random.h"
 
+#include <charconv>
+
 namespace engine {
 
 namespace {
@@ -28,6 +30,18 @@ std::int32_t RandomSource::random(std::int32_t n)
         return 0;
     }
     return next() % n;
+}
+
+std::optional<std::uint32_t> parseSeed(std::string_view text)
+{
+    // from_chars alone would take a leading '-' and stop quietly at junk.
+    if (text.empty() || text.front() < '0' || text.front() > '9')
+        return std::nullopt;
+    std::uint32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
 }
 
 } // namespace engine

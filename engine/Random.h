@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -23,5 +25,9 @@ public:
 private:
     std::uint64_t state_ = 0;
 };
+
+// A seed written as a plain decimal number 0..4294967295, nothing around it;
+// nothing for any other text.
+std::optional<std::uint32_t> parseSeed(std::string_view text);
 
 } // namespace engine

@@ -17,12 +17,27 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <cstdlib>
+#include <optional>
+
 TForm1 *Form1 = nullptr;
 
 namespace {
 // The frame the design's outer sizes include around the client area.
 constexpr int kFrameWidth = 8;
 constexpr int kFrameHeight = 27;
+
+// ZAWAMORI_SEED fixes the draws and the refusals from outside, for tests and
+// for replaying what a user saw; the clock seeds them otherwise.
+std::uint32_t startSeed()
+{
+    if (const char *text = std::getenv("ZAWAMORI_SEED")) {
+        if (const std::optional<std::uint32_t> seed = engine::parseSeed(text))
+            return *seed;
+        qWarning("ZAWAMORI_SEED is not a number from 0 to 4294967295; the clock seeds the draws");
+    }
+    return static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch());
+}
 } // namespace
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
@@ -68,7 +83,7 @@ void TForm1::FormCreate(QObject *)
 
 void TForm1::FormShow(QObject *)
 {
-    Random.seed(static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch()));
+    Random.seed(startSeed());
     Button2Click(Button2);
     Button3Click(Button3);
 }

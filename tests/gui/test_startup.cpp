@@ -1,5 +1,6 @@
 // Start-up, the reset state, resizing, the picture set and closing.
 #include "FormsFixture.h"
+#include "ScopedEnvironment.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,7 +13,9 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <array>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -114,6 +117,40 @@ TEST_F(StartupTest, ShowHandlerRunsOnce)
     Form1->hide();
     Form1->show();
     EXPECT_EQ(Form1->Table.FixedFlags[2], 1);
+}
+
+// ZAWAMORI_SEED seeds the draws when the main window first shows: one seed
+// draws the same fifty combinations each run, another seed others; a value
+// that is no number is not taken for one.
+TEST_F(StartupTest, SeedFromTheEnvironmentRepeatsTheDraws)
+{
+    const auto showSeeded = [](const char *seed) {
+        const ScopedEnvironmentVariable variable("ZAWAMORI_SEED", seed);
+        destroyForms();
+        createForms();
+        Form1->FirstActivation = false;
+        Form1->show();
+    };
+    const auto drawsSeeded = [&](const char *seed) {
+        showSeeded(seed);
+        Form1->Button1Click(Form1->Button6);
+        std::vector<std::array<int, 6>> draws(static_cast<size_t>(Form1->DrawCount));
+        for (size_t d = 0; d < draws.size(); ++d)
+            for (int p = 0; p < 6; ++p)
+                draws[d][static_cast<size_t>(p)] = Form1->Table.result(p, static_cast<int>(d));
+        return draws;
+    };
+    const auto first = drawsSeeded("4242");
+    ASSERT_EQ(first.size(), 50u);
+    EXPECT_EQ(drawsSeeded("4242"), first);
+    EXPECT_NE(drawsSeeded("4243"), first);
+
+    engine::RandomSource twelve;
+    twelve.seed(12);
+    showSeeded("12");
+    EXPECT_EQ(Form1->Random.state(), twelve.state());
+    showSeeded("12x");
+    EXPECT_NE(Form1->Random.state(), twelve.state());
 }
 
 // Any change of height snaps back to the compact client height; the width is fixed.

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -463,6 +464,33 @@ TEST(RandomSource, RandomTakesOneValueModuloN)
         EXPECT_GE(r, 0);
         EXPECT_LT(r, n);
     }
+}
+
+// A seed from outside is a plain decimal number that fits 32 bits, or nothing.
+TEST(ParseSeed, TakesPlainDecimalNumbersOnly)
+{
+    struct Case {
+        const char *text;
+        std::optional<std::uint32_t> seed;
+    };
+    const Case cases[] = {
+        {"0", 0U},
+        {"12345", 12345U},
+        {"007", 7U},
+        {"4294967295", 4294967295U},
+        {"4294967296", std::nullopt}, // one past 32 bits
+        {"99999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {"-1", std::nullopt},
+        {"+5", std::nullopt},
+        {" 5", std::nullopt},
+        {"5 ", std::nullopt},
+        {"5x", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1e3", std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(parseSeed(c.text), c.seed) << '"' << c.text << '"';
 }
 
 TEST(GenerateCombination, DealStaysTheSameForASeed)
