@@ -17,12 +17,17 @@ E2E_SPEECHD_PID=""
 speech_cleanup()
 {
     local pid
-    # Gently first: the bus launcher takes its own bus down when it ends.
+    # The program first, while the buses it talks to are still there.
+    for pid in "${E2E_APP_PIDS[@]}"; do
+        kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    # Gently next: the bus launcher takes its own bus down when it ends.
     for pid in "${E2E_SPEECH_PIDS[@]}" $E2E_SPEECHD_PID; do
         kill -TERM "$pid" 2>/dev/null || true
     done
     for pid in "${E2E_SPEECH_PIDS[@]}" $E2E_SPEECHD_PID; do
-        for _ in $(seq 1 40); do is_running "$pid" || break; sleep 0.05; done
+        for _ in $(seq 1 100); do is_running "$pid" || break; sleep 0.05; done
         kill -KILL "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
