@@ -67,6 +67,7 @@ EOF
 
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
     E2E_SPEECH_PIDS=("$!" "${E2E_SPEECH_PIDS[@]}")
+    disown "$!" # ended by speech_cleanup, without the shell reporting it
     local i
     for ((i = 0; i < 200; i++)); do
         dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
@@ -81,6 +82,7 @@ EOF
     speech-dispatcher -s -t 0 -C "$XDG_CONFIG_HOME/speech-dispatcher" -c unix_socket \
         -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" >"$E2E_TMP/speechd.log" 2>&1 &
     E2E_SPEECHD_PID=$!
+    disown "$!"
     for ((i = 0; i < 200; i++)); do
         [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && break
         sleep 0.05
@@ -90,6 +92,7 @@ EOF
     E2E_SPEECH_LOG="$E2E_TMP/orca-speech.txt"
     /usr/bin/python3 "$E2E_LIB_DIR/orca_for_test.py" "$E2E_SPEECH_LOG" >"$E2E_TMP/orca.log" 2>&1 &
     E2E_SPEECH_PIDS=("$!" "${E2E_SPEECH_PIDS[@]}")
+    disown "$!"
     for ((i = 0; i < 600; i++)); do
         grep -q "SPEECH OUTPUT" "$E2E_SPEECH_LOG" 2>/dev/null && break
         sleep 0.05
