@@ -1,6 +1,7 @@
 #include "platform/Prompt.h"
 
 #include "platform/AppInfo.h"
+#include "platform/FocusReturn.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -32,6 +33,7 @@ public:
 
     void showMessage(const QString &text) override
     {
+        const FocusReturn focusReturn;
         QMessageBox box(QMessageBox::NoIcon, appTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
         box.setWindowModality(Qt::ApplicationModal);
         box.exec();
@@ -45,6 +47,7 @@ public:
 
     void showErrorReport(const QString &text) override
     {
+        const FocusReturn focusReturn;
         QMessageBox box(QMessageBox::Critical, appTitle(), text + QLatin1Char('.'), QMessageBox::Ok,
                         QApplication::activeWindow());
         box.setWindowModality(Qt::ApplicationModal);
@@ -53,6 +56,7 @@ public:
 
     bool chooseFile(FileChoice &choice) override
     {
+        const FocusReturn focusReturn;
         QFileDialog dialog(QApplication::activeWindow(), choice.title, choice.initialDir);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setWindowModality(Qt::ApplicationModal);

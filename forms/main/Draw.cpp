@@ -65,7 +65,6 @@ void TForm1::Button1Click(QObject *)
     CombinationCount = CountCombinations();
     DrawCount = CombinationCount >= 51 ? 50 : CombinationCount;
     Edit1->setText(QString::number(DrawCount));
-    Form3->setEnabled(false);
     Form3->clearSelection();
     Button1->setEnabled(false);
     Button6->setEnabled(false);
@@ -77,6 +76,10 @@ void TForm1::Button1Click(QObject *)
     formQumboSpk->Say(formQumboSpk->Panel1);
     if (Closing)
         return;
+    // Locked only now, which no one can see: the modal remark kept it from
+    // input already, and a screen reader hears the remark before it has to
+    // wade through the state of every ball.
+    Form3->setEnabled(false);
     CancelRequested = false;
 
     for (int d = 0; d < DrawCount; ++d) {
@@ -111,7 +114,10 @@ void TForm1::Button1Click(QObject *)
 
     setStatusText(QStringLiteral(" 番号が決定しました。"));
     if (!CancelRequested) {
-        formQumboSpk->Say(closingRemark(Random.random(10)));
+        // The slots' own names change too often in a draw for a screen
+        // reader to follow: the pick is heard with the remark.
+        formQumboSpk->Say(closingRemark(Random.random(10)),
+                          DrawCount > 0 ? spokenDraw(DrawCount - 1) : QString());
         if (Closing)
             return;
     }

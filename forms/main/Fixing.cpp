@@ -100,6 +100,7 @@ bool TForm1::placeBall(int slotIndex, std::int32_t ballNumber)
         return false;
     Table.FixedNumbers[slotIndex] = ballNumber;
     showInSlot(slotIndex, ballNumber);
+    announce(SlotImages[slotIndex]->accessibleName());
     return true;
 }
 
@@ -109,7 +110,8 @@ void TForm1::lbFnDblClick(QObject *Sender)
     if (slotIndex < 0 || SlotLabels[slotIndex]->caption() == kOpenSlotCaption)
         return;
     SlotBeingFixed = slotIndex + 1;
-    ToggleSlotFix(-1, slotIndex);
+    if (ToggleSlotFix(-1, slotIndex))
+        announce(SlotImages[slotIndex]->accessibleName());
 }
 
 void TForm1::showInSlot(int slotIndex, int shown)

@@ -3,6 +3,7 @@
 
 #include "forms/mascot/Unit4.h"
 #include "platform/ErrorGuard.h"
+#include "platform/Notice.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -42,6 +43,7 @@ std::uint32_t startSeed()
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     buildLayout();
+    notice_ = new platform::Notice(this);
     AppDir = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
     FixedColor = QColor(0, 0, 128);
     buildPictureSet();

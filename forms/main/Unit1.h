@@ -24,6 +24,9 @@ class QMenu;
 class QPushButton;
 class QStatusBar;
 class QTabWidget;
+namespace platform {
+class Notice;
+}
 
 inline constexpr int kPictureCount = 44;
 
@@ -87,6 +90,13 @@ public:
     // The key of a slot's number releases it, as a double-click on its label.
     void releaseSlotByKey(int slotIndex);
     void takeKeyboardFocus();
+
+    // --- What a screen reader is told besides names (Announcements.cpp)
+    // Speaks `words` at once, wherever the keyboard focus is.
+    void announce(const QString &words);
+    QString lastAnnouncement() const;
+    // The numbers of draw d in slot order, as spoken: "3、9、21、33、38、42".
+    QString spokenDraw(int d) const;
 
     // --- Picture settings view (PictureView.cpp)
     void btnViewClick(QObject *Sender);
@@ -207,6 +217,7 @@ private:
     std::unique_ptr<ViewContent> viewContent_;
     void connectHandlers(); // Layout.cpp
     void connectSlotKeys(); // SlotKeys.cpp
+    platform::Notice *notice_ = nullptr;
     bool shown_ = false;
     bool painted_ = false;           // the window has been painted once
     bool activationPending_ = false; // activated before that first paint

@@ -3,6 +3,7 @@
 #include "forms/Assets.h"
 
 #include "platform/ErrorGuard.h"
+#include "platform/FocusReturn.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -13,7 +14,8 @@ MascotWindow::MascotWindow(const QString &name, const QString &picture, QWidget 
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(name);
-    setWindowTitle(name);
+    // What the window list and a screen reader call her.
+    setWindowTitle(QStringLiteral("おばちゃん"));
     setWindowModality(Qt::ApplicationModal);
     // The 300 x 300 picture shows its upper-left 292 x 273.
     setFixedSize(292, 273);
@@ -26,6 +28,12 @@ MascotWindow::MascotWindow(const QString &name, const QString &picture, QWidget 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, platform::guard([this] { Timer1Timer(Timer1); }));
+}
+
+int MascotWindow::ShowModal()
+{
+    const platform::FocusReturn focusReturn;
+    return exec();
 }
 
 void MascotWindow::showEvent(QShowEvent *event)

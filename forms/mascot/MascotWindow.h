@@ -12,7 +12,9 @@ class MascotWindow : public QDialog {
 public:
     MascotWindow(const QString &name, const QString &picture, QWidget *parent = nullptr);
 
-    int ShowModal() { return exec(); }
+    // Shows the window modally; once it has closed, the keyboard focus is
+    // back where it was.
+    int ShowModal();
 
     virtual void FormShow(QObject *Sender) = 0;
     virtual void Timer1Timer(QObject *Sender) = 0;

@@ -14,6 +14,9 @@ TformQumbo::TformQumbo(QWidget *parent)
 void TformQumbo::FormShow(QObject *)
 {
     move(Form1->pos() + QPoint(68, -140));
+    // A screen reader names the window as it opens.
+    setAccessibleName(greeted_ ? QStringLiteral("おばちゃんのお見送り")
+                               : QStringLiteral("おばちゃんのごあいさつ"));
     Timer1->start(platform::scaledMs(Timer1Interval));
 }
 
@@ -21,5 +24,6 @@ void TformQumbo::Timer1Timer(QObject *)
 {
     Timer1->stop();
     Timer1Interval = 300;
+    greeted_ = true;
     done(QDialog::Accepted);
 }

@@ -13,6 +13,9 @@ public:
     void Timer1Timer(QObject *Sender) override;
 
     int Timer1Interval = 1000; // the first showing's; the tick makes it 300
+
+private:
+    bool greeted_ = false; // so the next showing is the farewell
 };
 
 extern TformQumbo *formQumbo;

@@ -170,8 +170,12 @@ TformQumboSpk::TformQumboSpk(QWidget *parent)
     PanelLeft = 233;
 }
 
-void TformQumboSpk::Say(QWidget *panel)
+void TformQumboSpk::Say(QWidget *panel, const QString &andThen)
 {
+    QString words = panel->accessibleName();
+    if (!andThen.isEmpty())
+        words += QLatin1Char(' ') + andThen;
+    setAccessibleDescription(words);
     panel->setVisible(true);
     ShowModal();
 }

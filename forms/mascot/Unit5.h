@@ -13,8 +13,9 @@ public:
     explicit TformQumboSpk(QWidget *parent = nullptr);
 
     // Says one message: makes exactly that panel visible, then shows the
-    // window modally; returns once it has closed itself.
-    void Say(QWidget *panel);
+    // window modally; returns once it has closed itself. A screen reader
+    // hears the message, then `andThen` if given, as the window opens.
+    void Say(QWidget *panel, const QString &andThen = {});
 
     void FormShow(QObject *Sender) override;
     void FormHide(QObject *Sender);

@@ -41,7 +41,7 @@ QPoint ballPosition(int n)
 TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("ボール"));
     setFont(platform::designFont(platform::kGothicFace, 12));
     setFixedSize(250, 497);
     move(740, 203);

@@ -1,0 +1,19 @@
+#include "platform/FocusReturn.h"
+
+#include <QApplication>
+
+namespace platform {
+
+FocusReturn::FocusReturn() : window_(QApplication::activeWindow()), control_(QApplication::focusWidget()) {}
+
+FocusReturn::~FocusReturn()
+{
+    // A window that closed or became locked meanwhile keeps what it has.
+    if (!window_ || !window_->isVisible() || !window_->isEnabled())
+        return;
+    window_->activateWindow();
+    if (control_ && control_->window() == window_ && control_->isEnabled() && control_->isVisible())
+        control_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+} // namespace platform

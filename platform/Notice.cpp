@@ -1,0 +1,40 @@
+#include "platform/Notice.h"
+
+#include <QAccessibleWidget>
+
+namespace platform {
+namespace {
+
+QAccessibleInterface *noticeAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("platform::Notice") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+    return nullptr;
+}
+
+} // namespace
+
+Notice::Notice(QWidget *window) : QWidget(window)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(noticeAccessibleFactory);
+        return true;
+    }();
+    (void)installed;
+    setObjectName(QStringLiteral("notice"));
+    // Nothing to see, nothing to click, nothing to reach by Tab.
+    setGeometry(0, 0, 0, 0);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void Notice::say(const QString &words)
+{
+    // Hidden first, so it appears again even with the same words.
+    hide();
+    setAccessibleName(words);
+    show();
+}
+
+} // namespace platform

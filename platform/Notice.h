@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+namespace platform {
+
+// An invisible notification in a window. Screen readers speak only the
+// focused control's name changes and drop floods of events; a notification
+// that appears is spoken at once, wherever the focus is.
+class Notice : public QWidget {
+    Q_OBJECT
+public:
+    explicit Notice(QWidget *window);
+
+    // Speaks `words`: the notification appears anew with them as its name.
+    void say(const QString &words);
+    // What it said last, empty before it first spoke.
+    QString lastWords() const { return accessibleName(); }
+};
+
+} // namespace platform
