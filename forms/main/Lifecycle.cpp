@@ -111,7 +111,7 @@ void TForm1::setVisible(bool visible)
         // on the screen: only then does the frame, not the client area, land
         // there. Compact already, so no later resize moves it again.
         const QRect area = screen()->geometry();
-        resize(kClientWidth, kCompactHeight);
+        setFixedHeight(kCompactHeight);
         move(area.x() + (area.width() - (kClientWidth + kFrameWidth)) / 2,
              area.y() + (area.height() - (kCompactHeight + kFrameHeight)) / 2);
     }
