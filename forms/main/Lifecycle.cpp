@@ -3,6 +3,7 @@
 
 #include "forms/mascot/Unit4.h"
 #include "platform/ErrorGuard.h"
+#include "platform/WindowBackground.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -114,6 +115,9 @@ void TForm1::setVisible(bool visible)
         setFixedHeight(kCompactHeight);
         move(area.x() + (area.width() - (kClientWidth + kFrameWidth)) / 2,
              area.y() + (area.height() - (kCompactHeight + kFrameHeight)) / 2);
+        // When the window grows for the picture view, the screen shows the
+        // new area before it is drawn: in the window's colour, not white.
+        platform::setUndrawnAreaColour(this, palette().color(QPalette::Window));
     }
     QWidget::setVisible(visible);
 }

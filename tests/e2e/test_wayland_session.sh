@@ -35,6 +35,9 @@ done
 [ "$FRAME_X,$FRAME_Y" = "$CENTRE_X,$CENTRE_Y" ] ||
     fail "main window frame at $FRAME_X,$FRAME_Y, expected the centre $CENTRE_X,$CENTRE_Y"
 
+actions=$(xprop -id "$main" _NET_WM_ALLOWED_ACTIONS 2>/dev/null)
+[ -n "$actions" ] && ! grep -q MAXIMIZE <<<"$actions" || fail "the main window may be maximised: $actions"
+
 wait_for_showings "$MASCOT" 1 60 || fail "the greeting ($MASCOT) did not show and close itself"
 read -r _ _ greet_x greet_y < <(window_showings "$MASCOT")
 [ "$greet_x,$greet_y" = "$((CENTRE_X + 68)),$((CENTRE_Y - 140))" ] ||
