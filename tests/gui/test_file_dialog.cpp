@@ -1,5 +1,7 @@
 // The real open-file dialog under a Japanese locale: where it starts, what
 // its file-name box holds, and Qt's own texts in the user's language.
+#include "Grabs.h"
+
 #include "platform/Prompt.h"
 #include "platform/Translations.h"
 
@@ -53,6 +55,8 @@ Seen openAndEscape(platform::FileChoice &choice)
             seen.openButton = buttons->button(QDialogButtonBox::Open)->text();
             seen.cancelButton = buttons->button(QDialogButtonBox::Cancel)->text();
         }
+        keepGrab(dialog->grab().toImage(),
+                 QStringLiteral("file-dialog-ja-x%1.png").arg(dialog->devicePixelRatio()));
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_Escape);
     });
     poll->start(10);
