@@ -421,7 +421,7 @@ start_nested_mutter()
     MUTTER_DEBUG_DUMMY_MODE_SPECS="${E2E_SCREEN_W}x${E2E_SCREEN_H}" setsid \
         dbus-run-session -- mutter --nested --wayland --wayland-display="$socket" >"$log" 2>&1 &
     E2E_MUTTER_PID=$!
-    trap 'kill -KILL -- -$E2E_MUTTER_PID 2>/dev/null; e2e_cleanup' EXIT
+    trap 'stop_nested_mutter; e2e_cleanup' EXIT
 
     local i display="" auth=""
     for ((i = 0; i < 600; i++)); do
@@ -438,4 +438,22 @@ start_nested_mutter()
     [ -n "$display" ] || fail "mutter's XWayland did not answer within 60 s"
     export WAYLAND_DISPLAY=$socket XDG_SESSION_TYPE=wayland DISPLAY=$display XAUTHORITY=$auth
     unset QT_QPA_PLATFORM
+}
+
+# stop_nested_mutter: ends mutter, then what is left of its group (XWayland,
+# D-Bus). mutter alone first: only then does it remove the lock files of the
+# X displays it made.
+stop_nested_mutter()
+{
+    [ -n "$E2E_MUTTER_PID" ] || return 0
+    local i mutter
+    mutter=$(pgrep -g "$E2E_MUTTER_PID" -x mutter)
+    [ -n "$mutter" ] && kill -TERM "$mutter" 2>/dev/null
+    for ((i = 0; i < 100; i++)); do
+        [ -n "$mutter" ] && kill -0 "$mutter" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -KILL -- "-$E2E_MUTTER_PID" 2>/dev/null
+    wait "$E2E_MUTTER_PID" 2>/dev/null
+    E2E_MUTTER_PID=""
 }
