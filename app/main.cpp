@@ -3,35 +3,24 @@
 #include "forms/Forms.h"
 #include "forms/main/Unit1.h"
 #include "platform/AppInfo.h"
+#include "platform/DisplayChoice.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Fonts.h"
 #include "platform/InstanceGuard.h"
+#include "platform/MessageIcons.h"
 #include "platform/Prompt.h"
+#include "platform/Translations.h"
 
 #include <QApplication>
 
-#include <cstdlib>
-
-namespace {
-
-// The windows are placed at fixed screen positions, which Wayland does not
-// allow; run on its X11 server when there is one and nobody chose otherwise.
-void preferX11UnderWayland()
-{
-    const char *chosen = std::getenv("QT_QPA_PLATFORM");
-    if ((chosen && *chosen) || !std::getenv("WAYLAND_DISPLAY") || !std::getenv("DISPLAY"))
-        return;
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
-    preferX11UnderWayland();
+    platform::choosePlatformForSession();
     const platform::InstanceGuard instance("kelvatZawamori");
 
     QApplication app(argc, argv);
+    platform::installQtTranslations();
+    platform::installSharpMessageIcons();
     platform::installFontSubstitutions();
     // Message boxes may show a file's path, in any script: their font looks
     // in other faces for what the design's face lacks.

@@ -4,7 +4,9 @@
 #include "platform/FocusReturn.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace platform {
@@ -57,7 +59,10 @@ public:
     bool chooseFile(FileChoice &choice) override
     {
         const FocusReturn focusReturn;
-        QFileDialog dialog(QApplication::activeWindow(), choice.title, choice.initialDir);
+        // A folder that is not there would be typed into the file-name box.
+        const QFileInfo folder(choice.initialDir);
+        const QString start = folder.isDir() ? folder.absoluteFilePath() : QDir::homePath();
+        QFileDialog dialog(QApplication::activeWindow(), choice.title, start);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setWindowModality(Qt::ApplicationModal);
         const QStringList filters = qtNameFilters(choice.filter);

@@ -11,7 +11,7 @@ enum class BeepKind { Error, Warning };
 struct FileChoice {
     QString title;
     QString filter;         // "Name|pattern|Name|pattern"
-    QString initialDir;     // relative to the working folder, as given
+    QString initialDir;     // relative to the working folder; the home folder if it is none
     QString fileName;       // the file chosen last; offered again
     QString selectedFilter; // the filter entry used last
 };

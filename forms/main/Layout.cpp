@@ -6,6 +6,7 @@
 #include "platform/AppInfo.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Fonts.h"
+#include "platform/PageControl.h"
 #include "platform/PushButton.h"
 
 #include <QAction>
@@ -58,9 +59,9 @@ void TForm1::buildLayout()
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(platform::designFont(platform::kGothicFace, 12));
     setFixedWidth(kClientWidth);
-    setMinimumHeight(kCompactHeight);
-    setMaximumHeight(kViewHeight);
-    resize(kClientWidth, kViewHeight);
+    // One height at a time: a window manager offers no maximising for a
+    // window whose least and greatest sizes are equal.
+    setFixedHeight(kViewHeight);
 
     Bevel1 = new platform::Bevel(this, QStringLiteral("Bevel1"));
     Bevel1->setGeometry(8, 12, 363, 105);
@@ -153,8 +154,7 @@ void TForm1::buildSettingsArea()
     Button3 = makeButton(this, QStringLiteral("Button3"), QStringLiteral("キャンセル"), {213, 192, 65, 23});
     Button4 = makeButton(this, QStringLiteral("Button4"), QStringLiteral("変更する"), {307, 192, 65, 23});
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = new platform::PageControl(this, QStringLiteral("PageControl1"));
     PageControl1->setGeometry(4, 215, 368, 137);
     const std::array<QString, 5> captions{QStringLiteral("1～9"), QStringLiteral("10～18"),
                                           QStringLiteral("19～27"), QStringLiteral("28～36"),
@@ -211,6 +211,8 @@ const TForm1::ViewContent &TForm1::viewContent()
             auto *arrow =
                 new platform::Label(sheet, QStringLiteral("Label%1").arg(labelNumber), QStringLiteral("↓"));
             arrow->setFont(arrowFont);
+            // The style draws a page lighter than the window: let it show through.
+            arrow->setAutoFillBackground(false);
             arrow->setGeometry(kArrowLefts[column], 46, 16, 15);
             // Built after the page may have been shown: show them with it.
             for (QWidget *control : std::initializer_list<QWidget *>{current, replacement, arrow})

@@ -4,6 +4,7 @@
 #include "forms/mascot/Unit4.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Notice.h"
+#include "platform/WindowBackground.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -128,9 +129,12 @@ void TForm1::setVisible(bool visible)
         // on the screen: only then does the frame, not the client area, land
         // there. Compact already, so no later resize moves it again.
         const QRect area = screen()->geometry();
-        resize(kClientWidth, kCompactHeight);
+        setFixedHeight(kCompactHeight);
         move(area.x() + (area.width() - (kClientWidth + kFrameWidth)) / 2,
              area.y() + (area.height() - (kCompactHeight + kFrameHeight)) / 2);
+        // When the window grows for the picture view, the screen shows the
+        // new area before it is drawn: in the window's colour, not white.
+        platform::setUndrawnAreaColour(this, palette().color(QPalette::Window));
     }
     QWidget::setVisible(visible);
 }

@@ -11,7 +11,7 @@ void TForm1::btnViewClick(QObject *)
 {
     // Set before resizing, so that FormResize keeps the taller height.
     ViewOpen = true;
-    resize(width(), kViewHeight);
+    setFixedHeight(kViewHeight);
     btnView->setEnabled(false);
     StatusBar1->move(0, 360);
     PageControl1->setCurrentWidget(TabSheets[0]);
@@ -25,7 +25,7 @@ void TForm1::btnViewClick(QObject *)
 void TForm1::Button3Click(QObject *)
 {
     ViewOpen = false;
-    resize(width(), kCompactHeight);
+    setFixedHeight(kCompactHeight);
     btnView->setEnabled(true);
     StatusBar1->move(0, 168);
 }

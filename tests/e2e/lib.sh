@@ -407,3 +407,61 @@ palette_ball_corner()
     local n=$1 row=$((($1 - 1) % 10))
     echo "$((740 + 8 + 48 * ((n - 1) / 10))) $((203 + (row < 5 ? 8 : 20) + 48 * row))"
 }
+
+# --- A GNOME compositor: mutter nested on the Xvfb screen, with its XWayland.
+
+E2E_MUTTER_PID=""
+
+# start_nested_mutter: after e2e_init, runs `mutter --nested --wayland` on the
+# Xvfb screen in a D-Bus session of its own, with a 1024 x 768 monitor. When
+# its Wayland socket and its XWayland answer, the environment is that of a
+# GNOME Wayland session: WAYLAND_DISPLAY, XDG_SESSION_TYPE=wayland, DISPLAY
+# and XAUTHORITY of the XWayland server, no QT_QPA_PLATFORM. The X helpers
+# above then look at the XWayland server.
+start_nested_mutter()
+{
+    command -v mutter >/dev/null && command -v Xwayland >/dev/null && command -v dbus-run-session >/dev/null ||
+        fail "mutter, Xwayland or dbus-run-session is missing (run scripts/setup)"
+    mkdir -p "$E2E_TMP/home"
+    export HOME="$E2E_TMP/home"
+    local socket="zawamori-e2e-wayland" log="$E2E_TMP/mutter.log"
+    # mutter runs the session's D-Bus, its compositor and XWayland as one group.
+    MUTTER_DEBUG_DUMMY_MODE_SPECS="${E2E_SCREEN_W}x${E2E_SCREEN_H}" setsid \
+        dbus-run-session -- mutter --nested --wayland --wayland-display="$socket" >"$log" 2>&1 &
+    E2E_MUTTER_PID=$!
+    trap 'stop_nested_mutter; e2e_cleanup' EXIT
+
+    local i display="" auth=""
+    for ((i = 0; i < 600; i++)); do
+        kill -0 "$E2E_MUTTER_PID" 2>/dev/null || fail "mutter ended before its XWayland was ready"
+        display=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$log" | head -n 1)
+        auth=$(compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*" | head -n 1)
+        if [ -S "$XDG_RUNTIME_DIR/$socket" ] && [ -n "$display" ] && [ -n "$auth" ] &&
+            DISPLAY=$display XAUTHORITY=$auth xdpyinfo >/dev/null 2>&1; then
+            break
+        fi
+        display=""
+        sleep 0.1
+    done
+    [ -n "$display" ] || fail "mutter's XWayland did not answer within 60 s"
+    export WAYLAND_DISPLAY=$socket XDG_SESSION_TYPE=wayland DISPLAY=$display XAUTHORITY=$auth
+    unset QT_QPA_PLATFORM
+}
+
+# stop_nested_mutter: ends mutter, then what is left of its group (XWayland,
+# D-Bus). mutter alone first: only then does it remove the lock files of the
+# X displays it made.
+stop_nested_mutter()
+{
+    [ -n "$E2E_MUTTER_PID" ] || return 0
+    local i mutter
+    mutter=$(pgrep -g "$E2E_MUTTER_PID" -x mutter)
+    [ -n "$mutter" ] && kill -TERM "$mutter" 2>/dev/null
+    for ((i = 0; i < 100; i++)); do
+        [ -n "$mutter" ] && kill -0 "$mutter" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -KILL -- "-$E2E_MUTTER_PID" 2>/dev/null
+    wait "$E2E_MUTTER_PID" 2>/dev/null
+    E2E_MUTTER_PID=""
+}

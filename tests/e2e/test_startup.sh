@@ -38,6 +38,9 @@ near "$FRAME_X" "$CENTRE_X" && near "$FRAME_Y" "$CENTRE_Y" ||
     fail "main window frame at $FRAME_X,$FRAME_Y, expected the centre $CENTRE_X,$CENTRE_Y"
 main_frame_x=$FRAME_X
 main_frame_y=$FRAME_Y
+# One size only: the window manager offers no maximising.
+actions=$(xprop -id "$main" _NET_WM_ALLOWED_ACTIONS 2>/dev/null)
+[ -n "$actions" ] && ! grep -q MAXIMIZE <<<"$actions" || fail "the main window may be maximised: $actions"
 
 wait_for_showings "$MASCOT" 1 30 || fail "the greeting ($MASCOT) did not show and close itself"
 read -r palette_shown _ < <(window_showings "$PALETTE")

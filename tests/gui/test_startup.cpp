@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -165,6 +166,29 @@ TEST_F(StartupTest, ResizeSnapsBackToCompactHeight)
     EXPECT_EQ(Form1->minimumWidth(), TForm1::kClientWidth);
     EXPECT_EQ(Form1->maximumWidth(), TForm1::kClientWidth);
     EXPECT_FALSE(Form1->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+// Least and greatest size are one, closed and open, so that no window
+// manager offers to maximise the window; the view still opens and closes.
+TEST_F(StartupTest, HeightLimitsAreEqualInEitherState)
+{
+    showMain();
+    struct Step {
+        const char *what;
+        std::function<void()> run;
+        int height;
+    };
+    const std::vector<Step> steps{
+        {"shown", [] {}, TForm1::kCompactHeight},
+        {"view opened", [] { Form1->btnViewClick(Form1->btnView); }, TForm1::kViewHeight},
+        {"view closed", [] { Form1->Button3Click(Form1->Button3); }, TForm1::kCompactHeight},
+    };
+    for (const Step &step : steps) {
+        step.run();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Form1->height(), step.height) << step.what;
+        EXPECT_EQ(Form1->minimumSize(), Form1->maximumSize()) << step.what;
+    }
 }
 
 // The greeting shows at the first activation only, placed from the main window.

@@ -54,7 +54,7 @@ for icon in "$usr"/share/icons/hicolor/*/apps/zawamori.png; do
     file -b "$icon" | grep -q "PNG image data, ${size/x/ x }," || fail "icon $size is $(file -b "$icon")"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in fonts-ipafont-gothic fonts-ipafont-mincho libqt6widgets6 libqt6gui6 libc6; do
+for package in fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n libqt6widgets6 libqt6gui6 libc6; do
     grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 exec_line=$(sed -n 's/^Exec=//p' "$usr/share/applications/zawamori.desktop")
