@@ -14,8 +14,6 @@ public:
 
     // Speaks `words`: the notification appears anew with them as its name.
     void say(const QString &words);
-    // What it said last, empty before it first spoke.
-    QString lastWords() const { return accessibleName(); }
 };
 
 } // namespace platform

@@ -1,6 +1,6 @@
 // What a screen reader is told besides the controls' names: the fixes and
-// releases, and the pick. It speaks the names of the focused control only,
-// and the slots are never focused.
+// releases, and the pick. It follows the names of the focused control only,
+// and the slots never have the focus.
 #include "forms/main/Unit1.h"
 
 #include "platform/Notice.h"
@@ -10,11 +10,6 @@
 void TForm1::announce(const QString &words)
 {
     notice_->say(words);
-}
-
-QString TForm1::lastAnnouncement() const
-{
-    return notice_->lastWords();
 }
 
 QString TForm1::spokenDraw(int d) const

@@ -94,7 +94,6 @@ public:
     // --- What a screen reader is told besides names (Announcements.cpp)
     // Speaks `words` at once, wherever the keyboard focus is.
     void announce(const QString &words);
-    QString lastAnnouncement() const;
     // The numbers of draw d in slot order, as spoken: "3、9、21、33、38、42".
     QString spokenDraw(int d) const;
 

@@ -49,7 +49,7 @@ speech_init()
     mkdir -p "$HOME" "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
     # No sound server here: speech goes to a device that swallows it, or
     # speech-dispatcher's output fails and Orca stalls after a few utterances.
-    printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$HOME/.asoundrc"
+    printf 'pcm.!default { type null }\n' >"$HOME/.asoundrc"
     mkdir -p "$E2E_TMP/speechd-log"
     cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<EOF
 AudioOutputMethod "alsa"
