@@ -5,6 +5,7 @@
 #include "forms/main/Unit1.h"
 #include "platform/Fonts.h"
 #include "platform/Prompt.h"
+#include "tests/support/TForm1Parts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,14 +32,14 @@ void BM_DrawSequence(benchmark::State &state)
     std::vector<double> periods;
     double cpu = 0, wall = 0;
     for (auto _ : state) {
-        Form1->Button2Click(Form1->Button2);
+        Form1->Button2Click(parts(Form1).Button2);
         std::vector<qint64> shownAtNs;
         QElapsedTimer clock;
         const auto connection = QObject::connect(Form1, &TForm1::combinationShown, Form1,
                                                  [&](int) { shownAtNs.push_back(clock.nsecsElapsed()); });
         const double cpuBefore = processCpuSeconds();
         clock.start();
-        Form1->Button1Click(Form1->Button6);
+        Form1->Button1Click(parts(Form1).Button6);
         const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
         cpu += processCpuSeconds() - cpuBefore;
         wall += seconds;
@@ -67,8 +68,8 @@ int main(int argc, char **argv)
     platform::installFontSubstitutions();
     createForms();
     Form1->show();
-    Form1->FirstActivation = false; // no greeting in the way
-    Form1->Random.seed(20261215);
+    parts(Form1).FirstActivation = false; // no greeting in the way
+    parts(Form1).Random.seed(20261215);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -24,17 +24,17 @@ const QString kDrawCaption = QStringLiteral("当てるでぇー");
 const QString kDrawingCaption = QStringLiteral("当てるでぇー　　ってホンマか？");
 
 // The closing remark for a random value 0..9: 40 %, 30 %, then 10 % each.
-QWidget *closingRemark(int r)
+Message closingRemark(int r)
 {
     if (r <= 3)
-        return formQumboSpk->Panel2;
+        return Message::SoSo;
     if (r <= 6)
-        return formQumboSpk->Panel3;
+        return Message::MightWin;
     if (r == 7)
-        return formQumboSpk->Panel4;
+        return Message::BuckUp;
     if (r == 8)
-        return formQumboSpk->Panel5;
-    return formQumboSpk->Panel6;
+        return Message::Dizzy;
+    return Message::CouldItBe;
 }
 
 } // namespace
@@ -73,13 +73,13 @@ void TForm1::Button1Click(QObject *)
     Table.FixedCount = Table.countFixed();
     Button2->setFocus();
     ComboBox1->clear();
-    formQumboSpk->Say(formQumboSpk->Panel1);
+    formQumboSpk->say(Message::Opening);
     if (Closing)
         return;
     // Locked only now, which no one can see: the modal remark kept it from
     // input already, and a screen reader hears the remark before it has to
     // wade through the state of every ball.
-    Form3->setEnabled(false);
+    Form3->lockForDraw();
     CancelRequested = false;
 
     for (int d = 0; d < DrawCount; ++d) {
@@ -96,7 +96,7 @@ void TForm1::Button1Click(QObject *)
             Button1->setEnabled(true);
             Button6->setEnabled(true);
             Button6->setText(kDrawCaption);
-            Form3->setEnabled(true);
+            Form3->unlockAfterDraw();
             return;
         }
         GenerateCombination(d);
@@ -116,7 +116,7 @@ void TForm1::Button1Click(QObject *)
     if (!CancelRequested) {
         // The slots' own names change too often in a draw for a screen
         // reader to follow: the pick is heard with the remark.
-        formQumboSpk->Say(closingRemark(Random.random(10)),
+        formQumboSpk->say(closingRemark(Random.random(10)),
                           DrawCount > 0 ? spokenDraw(DrawCount - 1) : QString());
         if (Closing)
             return;
@@ -130,7 +130,7 @@ void TForm1::Button1Click(QObject *)
         Button1->setEnabled(true);
         Button6->setEnabled(true);
         Button6->setText(kDrawCaption);
-        Form3->setEnabled(true);
+        Form3->unlockAfterDraw();
     }
 }
 
@@ -158,7 +158,7 @@ void TForm1::Button2Click(QObject *)
     for (platform::Shape *shape : SlotShapes)
         shape->setBrushColor(palette().color(backgroundRole()));
     Form3->clearSelection();
-    Form3->setEnabled(true);
+    Form3->unlockAfterDraw();
 }
 
 void TForm1::Edit1Change(QObject *)

@@ -7,7 +7,6 @@
 #include "forms/palette/Unit3.h"
 #include "platform/AppInfo.h"
 
-#include <QComboBox>
 #include <QMimeData>
 
 using platform::indexOf;
@@ -47,11 +46,8 @@ bool TForm1::ToggleSlotFix(std::int32_t number, int slotIndex)
     }
 
     // The number-entry window waits under the slot, though nothing opens it.
-    if (Form2) {
-        Form2->cbx1->setEditText(QString());
-        Form2->Img1->setPicture(picture(0));
-        Form2->move(s * 56 + pos().x() + Bevel1->x() - 47, pos().y() + Bevel1->y() + 108);
-    }
+    if (Form2)
+        Form2->waitUnderSlot({s * 56 + pos().x() + Bevel1->x() - 47, pos().y() + Bevel1->y() + 108});
 
     Table.FixedCount = Table.countFixed();
     if (Table.FixedCount > 4) {
@@ -93,7 +89,7 @@ bool TForm1::placeBall(int slotIndex, std::int32_t ballNumber)
 {
     if (RefusesDrop()) {
         platform::prompt().beep(platform::BeepKind::Warning);
-        formQumboSpk->Say(formQumboSpk->Panel7);
+        formQumboSpk->say(Message::Refusal);
         return false;
     }
     if (!ToggleSlotFix(ballNumber, slotIndex))

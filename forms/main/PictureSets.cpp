@@ -16,9 +16,9 @@ namespace {
 // The folder beside the executable when there is one (a build folder, an
 // unpacked copy); otherwise the user's own, since an installed program's
 // folder is not writable. The whole set comes from the one folder chosen.
-QString pictureFolder(const TForm1 &form)
+QString pictureFolder(const QString &appDir)
 {
-    const QString beside = form.AppDir + QStringLiteral("picture");
+    const QString beside = appDir + QStringLiteral("picture");
     if (QFileInfo(beside).isDir())
         return beside + QDir::separator();
     return QDir::toNativeSeparators(platform::userDataFolder() + QStringLiteral("/picture/"));
@@ -26,27 +26,28 @@ QString pictureFolder(const TForm1 &form)
 
 // Loads index 0..43 in order; the first failure propagates and leaves the
 // pictures before it replaced and the rest as they were.
-void loadPictureSet(TForm1 &form, const std::function<QString(int)> &fileName)
+void loadPictureSet(const QString &folder, std::array<QImage, kPictureCount> &pictures,
+                    const std::function<QString(int)> &fileName)
 {
-    const QString folder = pictureFolder(form);
     platform::BmpFileReader reader;
     // Opaque, as a single replacement is: an alpha channel in a file would
     // let the slot's square show through.
     for (int i = 0; i < kPictureCount; ++i)
-        (*form.Pictures)[i] = reader.read(folder + fileName(i)).shown.convertToFormat(QImage::Format_RGB32);
+        pictures[i] = reader.read(folder + fileName(i)).shown.convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
 
 void TForm1::Button5Click(QObject *)
 {
-    loadPictureSet(*this, [](int i) { return QStringLiteral("%1.bmp").arg(i, 2, 10, QLatin1Char('0')); });
+    loadPictureSet(pictureFolder(AppDir), *Pictures,
+                   [](int i) { return QStringLiteral("%1.bmp").arg(i, 2, 10, QLatin1Char('0')); });
     PresentPictureSet();
 }
 
 void TForm1::Label0DblClick(QObject *)
 {
-    loadPictureSet(*this, [](int i) { return QStringLiteral("x%1.bmp").arg(i); });
+    loadPictureSet(pictureFolder(AppDir), *Pictures, [](int i) { return QStringLiteral("x%1.bmp").arg(i); });
     PresentPictureSet();
 }
 

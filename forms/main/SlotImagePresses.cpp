@@ -13,7 +13,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     const bool press =
         event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
-    if (press && !Form3->isEnabled() && platform::indexOf(SlotImages, watched) >= 0)
+    if (press && Form3->isLockedForDraw() && platform::indexOf(SlotImages, watched) >= 0)
         return true;
     return QWidget::eventFilter(watched, event);
 }

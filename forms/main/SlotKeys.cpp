@@ -25,7 +25,7 @@ void TForm1::connectSlotKeys()
 bool TForm1::offerBall(int slotIndex, std::int32_t ballNumber)
 {
     // A draw locks the palette; a fixed slot refuses a dragged ball.
-    if (!Form3->isEnabled() || SlotLabels[slotIndex]->caption() != kOpenSlotCaption)
+    if (Form3->isLockedForDraw() || SlotLabels[slotIndex]->caption() != kOpenSlotCaption)
         return false;
     return placeBall(slotIndex, ballNumber);
 }

@@ -48,6 +48,9 @@ public:
     static constexpr int kViewHeight = 379;
     static constexpr int kClientWidth = 378;
 
+    // The handlers are public: the program presses some of its buttons by
+    // calling them, whether the button shows or not.
+
     // --- Lifecycle (Lifecycle.cpp)
     void FormCreate(QObject *Sender);
     void FormShow(QObject *Sender);
@@ -55,47 +58,27 @@ public:
     void FormResize(QObject *Sender);
     void FormClose(QObject *Sender);
 
-    // --- Draw arithmetic, thin calls into the engine (Draw.cpp)
-    std::int32_t CountCombinations();
-    void GenerateCombination(int d);
-    bool RepeatsEarlierDraw(int d) const;
-
     // --- Draw sequence (Draw.cpp)
     void Button1Click(QObject *Sender);
     void Button2Click(QObject *Sender);
     void Edit1Change(QObject *Sender);
     void ComboBox1Change(QObject *Sender);
     void CheckBoxNClick(QObject *Sender);
-    void DelayWithMessages(int ms);
-    void SetSlotLabelsEnabled(bool enabled);
-    // The 0-based draw that the history list's text names, if it names one.
-    std::optional<int> shownDraw() const;
 
     // --- Fixing numbers (Fixing.cpp)
+    // Whether n may be fixed at the slot being fixed; the number-entry window
+    // asks it too.
     bool IsNumberAllowedAt(std::int32_t n) const;
-    bool ToggleSlotFix(std::int32_t number, int slotIndex);
-    bool RefusesDrop();
     bool ImgDragOver(QObject *Sender, QObject *Source, const QMimeData *mime) const;
     void ImgDragDrop(QObject *Sender, QObject *Source);
     void lbFnDblClick(QObject *Sender);
-    // What a ball dropped on slot `slotIndex` (0..5) does: the random
-    // refusal, then the rules; true when the ball was fixed there.
-    bool placeBall(int slotIndex, std::int32_t ballNumber);
 
     // --- Fixing without dragging (SlotKeys.cpp)
     // The ball goes where a drag would have let it drop: an open slot, the
     // palette not locked by a draw.
     bool offerBall(int slotIndex, std::int32_t ballNumber);
     void SlotImageClick(QObject *Sender);
-    // The key of a slot's number releases it, as a double-click on its label.
-    void releaseSlotByKey(int slotIndex);
     void takeKeyboardFocus();
-
-    // --- What a screen reader is told besides names (Announcements.cpp)
-    // Speaks `words` at once, wherever the keyboard focus is.
-    void announce(const QString &words);
-    // The numbers of draw d in slot order, as spoken: "3、9、21、33、38、42".
-    QString spokenDraw(int d) const;
 
     // --- Picture settings view (PictureView.cpp)
     void btnViewClick(QObject *Sender);
@@ -107,16 +90,75 @@ public:
     // --- Picture sets from files (PictureSets.cpp)
     void Button5Click(QObject *Sender);
     void Label0DblClick(QObject *Sender);
-    void PresentPictureSet();
 
+    // The picture of index i; valid until FormClose released the set.
+    const QImage &picture(int index) const;
+    bool picturesReleased() const { return !Pictures; }
+
+    // The status line's one simple text.
+    QString statusText() const;
+
+    void setVisible(bool visible) override;
+
+signals:
+    // The window has closed and the farewell is over: the program may end.
+    void closed();
+    // Draw d of a sequence is on show in the slots.
+    void combinationShown(int draw);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override; // SlotImagePresses.cpp
+
+private:
+    // Tests and benchmarks set up and read the state through it.
+    friend class TForm1Parts;
+
+    // --- Draw arithmetic, thin calls into the engine (Draw.cpp)
+    std::int32_t CountCombinations();
+    void GenerateCombination(int d);
+    bool RepeatsEarlierDraw(int d) const;
+
+    // --- Draw sequence (Draw.cpp)
+    void DelayWithMessages(int ms);
+    void SetSlotLabelsEnabled(bool enabled);
+    // The 0-based draw that the history list's text names, if it names one.
+    std::optional<int> shownDraw() const;
+
+    // --- Fixing numbers (Fixing.cpp)
+    bool ToggleSlotFix(std::int32_t number, int slotIndex);
+    bool RefusesDrop();
+    // What a ball dropped on slot `slotIndex` (0..5) does: the random
+    // refusal, then the rules; true when the ball was fixed there.
+    bool placeBall(int slotIndex, std::int32_t ballNumber);
     // Slot image `slotIndex` (0..5) shows a copy of Pictures[pictureIndex];
     // what a screen reader says of it follows: the number, and whether the
     // slot is fixed. Set the slot's flag before calling.
     void showInSlot(int slotIndex, int pictureIndex);
 
-    // The picture of index i; valid until FormClose released the set.
-    const QImage &picture(int index) const;
-    bool picturesReleased() const { return !Pictures; }
+    // --- Fixing without dragging (SlotKeys.cpp)
+    // The key of a slot's number releases it, as a double-click on its label.
+    void releaseSlotByKey(int slotIndex);
+    void connectSlotKeys();
+
+    // --- What a screen reader is told besides names (Announcements.cpp)
+    // Speaks `words` at once, wherever the keyboard focus is.
+    void announce(const QString &words);
+    // The numbers of draw d in slot order, as spoken: "3、9、21、33、38、42".
+    QString spokenDraw(int d) const;
+
+    // --- Picture sets from files (PictureSets.cpp)
+    void PresentPictureSet();
+
+    void setStatusText(const QString &text);
+
+    void buildLayout();       // Layout.cpp
+    void buildSettingsArea(); // Layout.cpp
+    void connectHandlers();   // Layout.cpp
+    void buildPictureSet();   // Lifecycle.cpp
 
     // --- State (the whole object starts zeroed, as the design expects)
     QColor FixedColor;
@@ -166,6 +208,15 @@ public:
     QLabel *pnlDbg = nullptr;
 
     // --- Picture settings area
+    struct ViewContent {
+        std::array<platform::BallImage *, kPictureCount> current{};
+        std::array<platform::BallImage *, kPictureCount> replacement{};
+        std::array<platform::Label *, kPictureCount> arrows{}; // Label48 is index 0
+        platform::Label *title = nullptr;                      // Label3
+    };
+    const ViewContent &viewContent(); // Layout.cpp: built on the first call
+    std::unique_ptr<ViewContent> viewContent_;
+
     platform::Bevel *Bevel2 = nullptr;
     platform::OneBuiltOnUse<platform::Label> Label3{[this] { return viewContent().title; }};
     QPushButton *Button3 = nullptr;
@@ -188,44 +239,10 @@ public:
     platform::OneBuiltOnUse<platform::Label> Label48{[this] { return viewContent().arrows[0]; }};
     platform::FileChoice OpenDialog1;
 
-    void setVisible(bool visible) override;
-
-    // The status line's one simple text.
-    QString statusText() const;
-    void setStatusText(const QString &text);
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override; // SlotImagePresses.cpp
-
-private:
-    void buildLayout();       // Layout.cpp
-    void buildSettingsArea(); // Layout.cpp
-    void buildPictureSet();   // Lifecycle.cpp
-
-    struct ViewContent {
-        std::array<platform::BallImage *, kPictureCount> current{};
-        std::array<platform::BallImage *, kPictureCount> replacement{};
-        std::array<platform::Label *, kPictureCount> arrows{}; // Label48 is index 0
-        platform::Label *title = nullptr;                      // Label3
-    };
-    const ViewContent &viewContent(); // Layout.cpp: built on the first call
-    std::unique_ptr<ViewContent> viewContent_;
-    void connectHandlers(); // Layout.cpp
-    void connectSlotKeys(); // SlotKeys.cpp
     platform::Notice *notice_ = nullptr;
     bool shown_ = false;
     bool painted_ = false;           // the window has been painted once
     bool activationPending_ = false; // activated before that first paint
-
-signals:
-    // The window has closed and the farewell is over: the program may end.
-    void closed();
-    // Draw d of a sequence is on show in the slots.
-    void combinationShown(int draw);
 };
 
 extern TForm1 *Form1;

@@ -170,8 +170,9 @@ TformQumboSpk::TformQumboSpk(QWidget *parent)
     PanelLeft = 233;
 }
 
-void TformQumboSpk::Say(QWidget *panel, const QString &andThen)
+void TformQumboSpk::say(Message message, const QString &andThen)
 {
+    QWidget *panel = panelOf(message);
     QString words = panel->accessibleName();
     if (!andThen.isEmpty())
         words += QLatin1Char(' ') + andThen;

@@ -5,6 +5,11 @@
 #include <array>
 #include <cstdint>
 
+// What the mascot says, in the order of her panels Panel1..Panel7: the
+// opening remark of a draw, its five closing remarks, and the refusal of a
+// dropped ball.
+enum class Message { Opening, SoSo, MightWin, BuckUp, Dizzy, CouldItBe, Refusal };
+
 // The speech window: the mascot talking, with one message written vertically
 // in her balloon. It closes itself after 2 s.
 class TformQumboSpk : public MascotWindow {
@@ -12,10 +17,11 @@ class TformQumboSpk : public MascotWindow {
 public:
     explicit TformQumboSpk(QWidget *parent = nullptr);
 
-    // Says one message: makes exactly that panel visible, then shows the
+    // Says one message: makes exactly its panel visible, then shows the
     // window modally; returns once it has closed itself. A screen reader
     // hears the message, then `andThen` if given, as the window opens.
-    void Say(QWidget *panel, const QString &andThen = {});
+    void say(Message message, const QString &andThen = {});
+    QWidget *panelOf(Message message) const { return Panels[static_cast<size_t>(message)]; }
 
     void FormShow(QObject *Sender) override;
     void FormHide(QObject *Sender);

@@ -135,6 +135,13 @@ void TForm2::Button2Click(QObject *)
     done(QDialog::Rejected);
 }
 
+void TForm2::waitUnderSlot(QPoint topLeft)
+{
+    cbx1->setEditText(QString());
+    Img1->setPicture(Form1->picture(0));
+    move(topLeft);
+}
+
 void TForm2::cbx1Change(QObject *)
 {
     const std::optional<std::int32_t> n = platform::toInt32(cbx1->currentText());

@@ -22,6 +22,10 @@ public:
     void Button2Click(QObject *Sender);
     void cbx1Change(QObject *Sender);
 
+    // Waits at `topLeft`, under the slot being fixed, ready for a number:
+    // an empty entry and the blank ball.
+    void waitUnderSlot(QPoint topLeft);
+
     // Built when first reached for: the window is never opened, and its
     // combo box alone would cost start-up a noticeable share.
     platform::OneBuiltOnUse<platform::Shape> Shape1{[this] { return controls().Shape1; }};

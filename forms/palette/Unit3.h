@@ -17,6 +17,11 @@ public:
 
     void FormShow(QObject *Sender);
 
+    // A draw locks the palette against every input while it runs.
+    void lockForDraw() { setEnabled(false); }
+    void unlockAfterDraw() { setEnabled(true); }
+    bool isLockedForDraw() const { return !isEnabled(); }
+
     // --- Choosing a ball without dragging (PaletteSelection.cpp)
     int selectedBall() const { return selectedBall_; } // 0: none
     void selectBall(int n);                            // 0 clears

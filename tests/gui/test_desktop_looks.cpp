@@ -37,7 +37,7 @@ protected:
         ASSERT_EQ(qApp->devicePixelRatio(), kScaleFactor);
         FormsFixture::SetUp();
         showMainGreeted();
-        Form1->btnViewClick(Form1->btnView);
+        Form1->btnViewClick(parts(Form1).btnView);
         ASSERT_EQ(Form1->height(), TForm1::kViewHeight);
     }
 
@@ -52,14 +52,14 @@ protected:
 // control and left of " すべて数字に戻す ", which sits beside them.
 TEST_F(DesktopLooksTest, AllFivePageTabsFitLeftOfTheButtonBesideThem)
 {
-    const QTabBar *tabs = Form1->PageControl1->tabBar();
+    const QTabBar *tabs = parts(Form1).PageControl1->tabBar();
     ASSERT_EQ(tabs->count(), 5);
     const QFontInfo face(tabs->font());
     EXPECT_EQ(face.family(), QStringLiteral("IPAPGothic"));
     EXPECT_EQ(face.pixelSize(), 12);
 
-    const QRect control = Form1->PageControl1->geometry();
-    const QRect button = Form1->Button5->geometry();
+    const QRect control = parts(Form1).PageControl1->geometry();
+    const QRect button = parts(Form1).Button5->geometry();
     for (int i = 0; i < tabs->count(); ++i) {
         const QRect tab(tabs->mapTo(Form1, tabs->tabRect(i).topLeft()), tabs->tabRect(i).size());
         const std::string caption = tabs->tabText(i).toStdString();
@@ -68,7 +68,7 @@ TEST_F(DesktopLooksTest, AllFivePageTabsFitLeftOfTheButtonBesideThem)
         EXPECT_GT(tab.width(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(i))) << caption;
     }
     // The last tab, selected, is still wholly left of the button.
-    Form1->PageControl1->setCurrentIndex(4);
+    parts(Form1).PageControl1->setCurrentIndex(4);
     const QRect last = tabs->tabRect(4);
     EXPECT_LT(tabs->mapTo(Form1, last.topRight()).x(), button.left());
     keepGrab(window(), grabName("view-last-page"));
@@ -82,9 +82,9 @@ TEST_F(DesktopLooksTest, ArrowLabelsLetThePageShowThrough)
         int page;
         platform::Label *arrow;
     };
-    for (const Case &c :
-         {Case{0, Form1->ArrowLabels[1]}, Case{0, Form1->ArrowLabels[9]}, Case{4, Form1->Label48.get()}}) {
-        Form1->PageControl1->setCurrentIndex(c.page);
+    for (const Case &c : {Case{0, parts(Form1).ArrowLabels[1]}, Case{0, parts(Form1).ArrowLabels[9]},
+                          Case{4, parts(Form1).Label48.get()}}) {
+        parts(Form1).PageControl1->setCurrentIndex(c.page);
         const QImage shot = window();
         const QRect label(c.arrow->mapTo(Form1, QPoint(0, 0)), c.arrow->size());
         const QRgb page = at(shot, label.topLeft() - QPoint(2, 0));

@@ -43,30 +43,30 @@ TEST_F(EdgesTest, DropIsJudgedAsThingsStandWhenItLands)
         std::function<void()> after;
     };
     const std::vector<Case> cases{
-        {"a draw locked the palette", [] { Form3->setEnabled(false); }, [] { Form3->setEnabled(true); }},
+        {"a draw locked the palette", [] { Form3->lockForDraw(); }, [] { Form3->unlockAfterDraw(); }},
         {"the slot was fixed",
          [] {
-             Form1->Random.seed(seedWhereNextDropPasses());
-             Form1->ImgDragDrop(Form1->Img3, Form3->imgPic[9]);
-             ASSERT_TRUE(Form1->Table.isFixed(2));
+             parts(Form1).Random.seed(seedWhereNextDropPasses());
+             Form1->ImgDragDrop(parts(Form1).Img3, Form3->imgPic[9]);
+             ASSERT_TRUE(parts(Form1).Table.isFixed(2));
          },
          [] {}},
     };
     for (const Case &c : cases) {
-        Form1->Button2Click(Form1->Button2);
+        Form1->Button2Click(parts(Form1).Button2);
         SpeechRecorder speech;
         c.meanwhile();
-        const bool fixedBefore = Form1->Table.isFixed(2);
-        const QImage shownBefore = Form1->Img3->picture();
-        Form1->Random.seed(seedWhereNextDropPasses());
-        const auto randomState = Form1->Random.state();
+        const bool fixedBefore = parts(Form1).Table.isFixed(2);
+        const QImage shownBefore = parts(Form1).Img3->picture();
+        parts(Form1).Random.seed(seedWhereNextDropPasses());
+        const auto randomState = parts(Form1).Random.state();
 
-        Form1->ImgDragDrop(Form1->Img3, Form3->imgPic[7]);
+        Form1->ImgDragDrop(parts(Form1).Img3, Form3->imgPic[7]);
 
-        EXPECT_EQ(Form1->Random.state(), randomState) << c.name;
-        EXPECT_EQ(Form1->Table.isFixed(2), fixedBefore) << c.name;
-        EXPECT_EQ(Form1->Img3->picture(), shownBefore) << c.name;
-        EXPECT_NE(Form1->Table.FixedNumbers[2], 7) << c.name;
+        EXPECT_EQ(parts(Form1).Random.state(), randomState) << c.name;
+        EXPECT_EQ(parts(Form1).Table.isFixed(2), fixedBefore) << c.name;
+        EXPECT_EQ(parts(Form1).Img3->picture(), shownBefore) << c.name;
+        EXPECT_NE(parts(Form1).Table.FixedNumbers[2], 7) << c.name;
         EXPECT_TRUE(speech.panels.empty()) << c.name;
         EXPECT_TRUE(prompt.events.isEmpty()) << c.name;
         c.after();
@@ -89,7 +89,7 @@ TEST_F(EdgesTest, PaletteStaysOnACloseRequest)
 // lists every file, with a dot in its name or without.
 TEST_F(EdgesTest, AllFilesEntryListsEveryFile)
 {
-    const QStringList filters = platform::qtNameFilters(Form1->OpenDialog1.filter);
+    const QStringList filters = platform::qtNameFilters(parts(Form1).OpenDialog1.filter);
     ASSERT_EQ(filters.size(), 2);
     EXPECT_TRUE(filters[0].startsWith(QStringLiteral("ビットマップ (")));
     EXPECT_TRUE(filters[1].startsWith(QStringLiteral("すべてのファイル (")));

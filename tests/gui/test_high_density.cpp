@@ -69,8 +69,8 @@ protected:
 TEST_F(HighDensityTest, EveryBallImageShowsTheTileAtTheScreensResolution)
 {
     showMain();
-    Form1->showInSlot(2, 12);
-    Form1->btnViewClick(Form1->btnView);
+    parts(Form1).showInSlot(2, 12);
+    Form1->btnViewClick(parts(Form1).btnView);
     Form2->cbx1->setEditText(QStringLiteral("43"));
 
     struct Case {
@@ -79,10 +79,8 @@ TEST_F(HighDensityTest, EveryBallImageShowsTheTileAtTheScreensResolution)
         int index;
     };
     const std::vector<Case> cases{
-        {"open slot", Form1->Img1, 0},
-        {"slot showing a ball", Form1->Img3, 12},
-        {"palette", Form3->imgPic[7], 7},
-        {"current picture row", Form1->ImgSetOld[20], 20},
+        {"open slot", parts(Form1).Img1, 0},       {"slot showing a ball", parts(Form1).Img3, 12},
+        {"palette", Form3->imgPic[7], 7},          {"current picture row", parts(Form1).ImgSetOld[20], 20},
         {"number entry preview", Form2->Img1, 43},
     };
     for (const Case &c : cases) {
@@ -96,12 +94,12 @@ TEST_F(HighDensityTest, AUsersBitmapShowsItsTopLeftLogicalPixels)
 {
     showMain();
     const QImage big = pattern(100, 100);
-    (*Form1->Pictures)[5] = big;
-    Form1->showInSlot(0, 5);
+    (*parts(Form1).Pictures)[5] = big;
+    parts(Form1).showInSlot(0, 5);
 
     const QImage expected =
         big.copy(0, 0, 38, 38).scaled(QSize(38, 38) * ratio(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    EXPECT_TRUE(samePixels(shown(Form1->Img1), expected));
+    EXPECT_TRUE(samePixels(shown(parts(Form1).Img1), expected));
 }
 
 TEST_F(HighDensityTest, TheMascotIsDrawnAtTheScreensResolution)
@@ -117,7 +115,7 @@ TEST_F(HighDensityTest, TheMascotIsDrawnAtTheScreensResolution)
 
     // The talking picture in its own colours, balloon and cheeks included:
     // nothing may draw it as a greyed, disabled picture.
-    formQumboSpk->Say(formQumboSpk->Panel1);
+    formQumboSpk->say(Message::Opening);
     EXPECT_TRUE(samePixels(shown(formQumboSpk),
                            asset(QStringLiteral("qumbo_speak")).copy(0, 0, 292 * ratio(), 273 * ratio())));
 }

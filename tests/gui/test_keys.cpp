@@ -46,7 +46,7 @@ protected:
     static void tabFromReset(int tabs)
     {
         QApplication::setActiveWindow(Form1);
-        Form1->Button2->setFocus();
+        parts(Form1).Button2->setFocus();
         for (int i = 0; i < std::abs(tabs); ++i)
             QTest::keyClick(QApplication::focusWidget(), tabs > 0 ? Qt::Key_Tab : Qt::Key_Backtab);
     }
@@ -84,32 +84,33 @@ TEST_F(KeysTest, FocusedButtonsAnswerReturnKeypadEnterAndSpace)
         {"Button2 (reset)",
          [] {
              tabFromReset(0);
-             return Form1->Button2;
+             return parts(Form1).Button2;
          },
-         [] { Form1->setStatusText(QStringLiteral("x")); },
+         [] { parts(Form1).setStatusText(QStringLiteral("x")); },
          [] { return Form1->statusText() == QStringLiteral(" 回数を入力"); }},
         {"Button6 (draw)",
          [] {
              tabFromReset(-1);
-             return Form1->Button6;
+             return parts(Form1).Button6;
          },
-         [] { Form1->Button2Click(Form1->Button2); }, [] { return Form1->ComboBox1->count() == 50; }},
+         [] { Form1->Button2Click(parts(Form1).Button2); },
+         [] { return parts(Form1).ComboBox1->count() == 50; }},
         {"Button3 (close the view)",
          [] {
              tabFromReset(1);
-             return Form1->Button3;
+             return parts(Form1).Button3;
          },
-         [] { Form1->btnViewClick(Form1->btnView); }, [] { return !Form1->ViewOpen; }},
+         [] { Form1->btnViewClick(parts(Form1).btnView); }, [] { return !parts(Form1).ViewOpen; }},
         {"Button4 (apply)",
          [] {
              tabFromReset(2);
-             return Form1->Button4;
+             return parts(Form1).Button4;
          },
-         [&red] { (*Form1->Pictures)[6] = red; }, [&red] { return Form1->picture(6) != red; }},
+         [&red] { (*parts(Form1).Pictures)[6] = red; }, [&red] { return Form1->picture(6) != red; }},
         {"Button5 (number set)",
          [] {
              tabFromReset(3);
-             return Form1->Button5;
+             return parts(Form1).Button5;
          },
          [] {},
          [this] {
@@ -154,15 +155,15 @@ TEST_F(KeysTest, FocusedButtonsAnswerReturnKeypadEnterAndSpace)
 TEST_F(KeysTest, HeldReturnClicksOnceOnRelease)
 {
     int clicks = 0;
-    QObject::connect(Form1->Button2, &QPushButton::clicked, Form1, [&] { ++clicks; });
+    QObject::connect(parts(Form1).Button2, &QPushButton::clicked, Form1, [&] { ++clicks; });
     tabFromReset(0);
-    QTest::keyPress(Form1->Button2, Qt::Key_Return);
-    EXPECT_TRUE(Form1->Button2->isDown());
+    QTest::keyPress(parts(Form1).Button2, Qt::Key_Return);
+    EXPECT_TRUE(parts(Form1).Button2->isDown());
     EXPECT_EQ(clicks, 0);
-    QTest::simulateEvent(Form1->Button2, true, Qt::Key_Return, Qt::NoModifier, QString(),
+    QTest::simulateEvent(parts(Form1).Button2, true, Qt::Key_Return, Qt::NoModifier, QString(),
                          true); // auto-repeat
-    QTest::keyRelease(Form1->Button2, Qt::Key_Return);
-    EXPECT_FALSE(Form1->Button2->isDown());
+    QTest::keyRelease(parts(Form1).Button2, Qt::Key_Return);
+    EXPECT_FALSE(parts(Form1).Button2->isDown());
     EXPECT_EQ(clicks, 1);
 }
 
@@ -171,7 +172,7 @@ TEST_F(KeysTest, HeldReturnClicksOnceOnRelease)
 TEST_F(KeysTest, EnterDuringTheDrawingResets)
 {
     for (const Key &key : {kPressKeys[0], kPressKeys[1]}) {
-        Form1->Button2Click(Form1->Button2);
+        Form1->Button2Click(parts(Form1).Button2);
         speech->panels.clear();
         int shown = 0;
         QWidget *focusWhenPressed = nullptr;
@@ -189,12 +190,12 @@ TEST_F(KeysTest, EnterDuringTheDrawingResets)
         pressFocused(kPressKeys[2]); // Space on "当てるでぇー"
         QObject::disconnect(connection);
 
-        EXPECT_EQ(focusWhenPressed, Form1->Button2) << key.name;
+        EXPECT_EQ(focusWhenPressed, parts(Form1).Button2) << key.name;
         EXPECT_EQ(shown, 10) << key.name;
         EXPECT_EQ(speech->panels, std::vector<int>{1}) << key.name;
-        for (platform::BallImage *image : Form1->SlotImages)
+        for (platform::BallImage *image : parts(Form1).SlotImages)
             EXPECT_EQ(image->picture(), Form1->picture(0)) << key.name;
-        EXPECT_TRUE(Form1->Button6->isEnabled()) << key.name;
+        EXPECT_TRUE(parts(Form1).Button6->isEnabled()) << key.name;
     }
 }
 

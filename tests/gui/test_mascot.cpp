@@ -61,7 +61,7 @@ TEST_F(MascotTest, EscAndCloseRequestsDoNotEndTheWindowEarly)
     const std::vector<Window> windows{
         {"greeting", formQumbo, [] { return formQumbo->Timer1Interval; }, [] { formQumbo->ShowModal(); }},
         {"remark", formQumboSpk, [] { return TformQumboSpk::kDisplayMs; },
-         [] { formQumboSpk->Say(formQumboSpk->Panel2); }},
+         [] { formQumboSpk->say(Message::SoSo); }},
     };
     for (const Window &w : windows) {
         for (const Request &request : requests) {
@@ -94,7 +94,7 @@ TEST_F(MascotTest, EveryMessageStaysInsideItsBalloon)
             panelGrab = panel->grab().toImage();
             windowGrab = formQumboSpk->grab().toImage();
         });
-        formQumboSpk->Say(panel);
+        formQumboSpk->say(static_cast<Message>(i));
         ASSERT_EQ(panelGrab.size(), QSize(30, 228)) << "Panel" << i + 1;
         keepGrab(panelGrab, QStringLiteral("Panel%1.png").arg(i + 1));
         keepGrab(windowGrab, QStringLiteral("formQumboSpk-Panel%1.png").arg(i + 1));

@@ -121,9 +121,9 @@ protected:
     // Ball fixed at slot by a drop that the random source lets pass.
     void fix(int slot, int ball)
     {
-        Form1->Random.seed(seedWhereNextDrop(false));
-        Form1->ImgDragDrop(Form1->SlotImages[slot - 1], Form3->imgPic[ball]);
-        ASSERT_TRUE(Form1->Table.isFixed(slot - 1));
+        parts(Form1).Random.seed(seedWhereNextDrop(false));
+        Form1->ImgDragDrop(parts(Form1).SlotImages[slot - 1], Form3->imgPic[ball]);
+        ASSERT_TRUE(parts(Form1).Table.isFixed(slot - 1));
     }
 
     // The palette's keyboard focus on ball n, reached by F6 and the arrows.
@@ -155,12 +155,12 @@ TEST_F(ScreenReaderTest, FocusComesBackAfterEachMessage)
         std::function<QWidget *()> control;
     };
     const auto ball = [](int n) { return [n] { return static_cast<QWidget *>(Form3->imgPic[n]); }; };
-    const auto resetButton = [] { return static_cast<QWidget *>(Form1->Button2); };
+    const auto resetButton = [] { return static_cast<QWidget *>(parts(Form1).Button2); };
     const std::vector<Case> cases{
         {"refusal from a palette key",
          [this] {
              focusBallByKeys(7);
-             Form1->Random.seed(seedWhereNextDrop(true));
+             parts(Form1).Random.seed(seedWhereNextDrop(true));
              press(Qt::Key_3);
          },
          {},
@@ -170,7 +170,7 @@ TEST_F(ScreenReaderTest, FocusComesBackAfterEachMessage)
          [this] {
              fix(3, 7);
              focusBallByKeys(7);
-             Form1->Random.seed(seedWhereNextDrop(false));
+             parts(Form1).Random.seed(seedWhereNextDrop(false));
              press(Qt::Key_2);
          },
          QStringLiteral(" その番号は、ちょっと..  ダメ"), Form3, ball(7)},
@@ -179,7 +179,7 @@ TEST_F(ScreenReaderTest, FocusComesBackAfterEachMessage)
              for (int s = 1; s <= 5; ++s)
                  fix(s, s);
              focusBallByKeys(10);
-             Form1->Random.seed(seedWhereNextDrop(false));
+             parts(Form1).Random.seed(seedWhereNextDrop(false));
              press(Qt::Key_6);
          },
          QStringLiteral("そんなイッパイ固めたらダメ"), Form3, ball(10)},
@@ -188,18 +188,18 @@ TEST_F(ScreenReaderTest, FocusComesBackAfterEachMessage)
              fix(3, 7);
              click(Form3->imgPic[2]);
              activate(Form1);
-             Form1->Button2->setFocus();
-             Form1->Random.seed(seedWhereNextDrop(false));
-             click(Form1->Img4);
+             parts(Form1).Button2->setFocus();
+             parts(Form1).Random.seed(seedWhereNextDrop(false));
+             click(parts(Form1).Img4);
          },
          QStringLiteral(" その番号は、ちょっと..  ダメ"), Form1, resetButton},
         {"refusal from a click on a slot",
          [this] {
              click(Form3->imgPic[9]);
              activate(Form1);
-             Form1->Button2->setFocus();
-             Form1->Random.seed(seedWhereNextDrop(true));
-             click(Form1->Img4);
+             parts(Form1).Button2->setFocus();
+             parts(Form1).Random.seed(seedWhereNextDrop(true));
+             click(parts(Form1).Img4);
          },
          {},
          Form1,
@@ -207,7 +207,7 @@ TEST_F(ScreenReaderTest, FocusComesBackAfterEachMessage)
         {"the remarks of a draw",
          [] {
              activate(Form1);
-             Form1->Button6->setFocus();
+             parts(Form1).Button6->setFocus();
              press(Qt::Key_Space);
          },
          {},
@@ -216,7 +216,7 @@ TEST_F(ScreenReaderTest, FocusComesBackAfterEachMessage)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        Form1->Button2Click(Form1->Button2);
+        Form1->Button2Click(parts(Form1).Button2);
         WindowsOpened remarks({formQumboSpk});
         const MessageAnswerer answerer;
         c.act();
@@ -244,15 +244,15 @@ TEST_F(ScreenReaderTest, FixesAndReleasesAreHeard)
         {"palette key",
          [this] {
              focusBallByKeys(7);
-             Form1->Random.seed(seedWhereNextDrop(false));
+             parts(Form1).Random.seed(seedWhereNextDrop(false));
              press(Qt::Key_3);
          },
          {QStringLiteral("スロット3: 7 (固定)")}},
         {"click on a ball, then on a slot",
          [] {
              click(Form3->imgPic[21]);
-             Form1->Random.seed(seedWhereNextDrop(false));
-             click(Form1->Img5);
+             parts(Form1).Random.seed(seedWhereNextDrop(false));
+             click(parts(Form1).Img5);
          },
          {QStringLiteral("スロット5: 21 (固定)")}},
         {"drop", [this] { fix(1, 12); }, {QStringLiteral("スロット1: 12 (固定)")}},
@@ -266,28 +266,28 @@ TEST_F(ScreenReaderTest, FixesAndReleasesAreHeard)
         {"release by double-click",
          [this] {
              fix(6, 40);
-             QTest::mouseDClick(Form1->lbF6, Qt::LeftButton);
+             QTest::mouseDClick(parts(Form1).lbF6, Qt::LeftButton);
          },
          {QStringLiteral("スロット6: 40 (固定)"), QStringLiteral("スロット6: おまかせ")}},
         {"the same fix again after a reset: heard again",
          [this] {
              fix(4, 20);
-             Form1->Button2Click(Form1->Button2);
+             Form1->Button2Click(parts(Form1).Button2);
              fix(4, 20);
          },
          {QStringLiteral("スロット4: 20 (固定)"), QStringLiteral("スロット4: 20 (固定)")}},
         {"refusal",
          [this] {
              focusBallByKeys(7);
-             Form1->Random.seed(seedWhereNextDrop(true));
+             parts(Form1).Random.seed(seedWhereNextDrop(true));
              press(Qt::Key_3);
          },
          {}},
         {"rule",
          [this] {
              fix(3, 7);
-             Form1->Random.seed(seedWhereNextDrop(false));
-             Form1->ImgDragDrop(Form1->Img2, Form3->imgPic[9]);
+             parts(Form1).Random.seed(seedWhereNextDrop(false));
+             Form1->ImgDragDrop(parts(Form1).Img2, Form3->imgPic[9]);
          },
          {QStringLiteral("スロット3: 7 (固定)")}},
     };
@@ -295,7 +295,7 @@ TEST_F(ScreenReaderTest, FixesAndReleasesAreHeard)
     EXPECT_EQ(notices.role(), QAccessible::Notification);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        Form1->Button2Click(Form1->Button2);
+        Form1->Button2Click(parts(Form1).Button2);
         notices.said.clear();
         c.act();
         EXPECT_EQ(notices.said, c.heard);
@@ -308,13 +308,13 @@ TEST_F(ScreenReaderTest, TheRemarksAndThePickAreHeard)
 {
     fix(4, 20);
     WindowsOpened remarks({formQumboSpk});
-    Form1->Button1Click(Form1->Button6);
+    Form1->Button1Click(parts(Form1).Button6);
     ASSERT_EQ(remarks.said.size(), 2);
     EXPECT_EQ(remarks.said[0], QStringLiteral("おばちゃん | ええのが来ますように。"));
 
     QStringList pick;
     for (int s = 0; s < 6; ++s) {
-        const QString name = Form1->SlotImages[s]->accessibleName();
+        const QString name = parts(Form1).SlotImages[s]->accessibleName();
         pick << name.section(QLatin1Char(' '), 1, 1);
     }
     EXPECT_EQ(pick[3], QStringLiteral("20"));
@@ -328,8 +328,8 @@ TEST_F(ScreenReaderTest, TheRemarksAndThePickAreHeard)
     // A reset during the flicker: the opening remark, nothing after it.
     remarks.said.clear();
     QObject::connect(Form1, &TForm1::combinationShown, Form1,
-                     [](int d) { d == 3 ? Form1->Button2Click(Form1->Button2) : void(); });
-    Form1->Button1Click(Form1->Button6);
+                     [](int d) { d == 3 ? Form1->Button2Click(parts(Form1).Button2) : void(); });
+    Form1->Button1Click(parts(Form1).Button6);
     EXPECT_EQ(remarks.said, QStringList{QStringLiteral("おばちゃん | ええのが来ますように。")});
 }
 

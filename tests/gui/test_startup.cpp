@@ -87,25 +87,26 @@ TEST_F(StartupTest, FirstShowingResetsEverySlotAndKeepsBookkeepingHidden)
     EXPECT_EQ(Form1->size(), QSize(TForm1::kClientWidth, TForm1::kCompactHeight));
     const QColor buttonFace = Form1->palette().color(QPalette::Button);
     for (int s = 0; s < 6; ++s) {
-        EXPECT_EQ(Form1->SlotImages[s]->picture(), Form1->picture(0)) << "slot " << s + 1;
-        EXPECT_EQ(Form1->SlotLabels[s]->text(), QStringLiteral("おまかせ"));
-        EXPECT_TRUE(Form1->SlotLabels[s]->isEnabled());
-        EXPECT_EQ(Form1->SlotShapes[s]->brushColor(), buttonFace);
+        EXPECT_EQ(parts(Form1).SlotImages[s]->picture(), Form1->picture(0)) << "slot " << s + 1;
+        EXPECT_EQ(parts(Form1).SlotLabels[s]->text(), QStringLiteral("おまかせ"));
+        EXPECT_TRUE(parts(Form1).SlotLabels[s]->isEnabled());
+        EXPECT_EQ(parts(Form1).SlotShapes[s]->brushColor(), buttonFace);
     }
-    EXPECT_EQ(Form1->Label1->text(), QStringLiteral("　回数"));
+    EXPECT_EQ(parts(Form1).Label1->text(), QStringLiteral("　回数"));
     EXPECT_EQ(Form1->statusText(), QStringLiteral(" 回数を入力"));
-    EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("50"));
-    EXPECT_EQ(Form1->DrawCount, 50);
-    EXPECT_TRUE(Form1->btnView->isEnabled());
-    EXPECT_EQ(Form1->StatusBar1->y(), 168);
-    EXPECT_TRUE(Form1->Button6->isVisible());
-    EXPECT_TRUE(Form1->Button2->isVisible());
-    EXPECT_TRUE(Form1->Button2->hasFocus() || QApplication::focusWidget() == nullptr);
+    EXPECT_EQ(parts(Form1).Edit1->text(), QStringLiteral("50"));
+    EXPECT_EQ(parts(Form1).DrawCount, 50);
+    EXPECT_TRUE(parts(Form1).btnView->isEnabled());
+    EXPECT_EQ(parts(Form1).StatusBar1->y(), 168);
+    EXPECT_TRUE(parts(Form1).Button6->isVisible());
+    EXPECT_TRUE(parts(Form1).Button2->isVisible());
+    EXPECT_TRUE(parts(Form1).Button2->hasFocus() || QApplication::focusWidget() == nullptr);
 
-    Form1->Button1Click(Form1->Button6); // a whole draw must not reveal any of them either
+    Form1->Button1Click(parts(Form1).Button6); // a whole draw must not reveal any of them either
     const std::vector<QWidget *> hidden{
-        Form1->Label1,     Form1->Label2,    Form1->Edit1,     Form1->Button1, Form1->ComboBox1,
-        Form1->StatusBar1, Form1->CheckBox1, Form1->CheckBox2, Form1->btnView, Form1->pnlDbg};
+        parts(Form1).Label1,    parts(Form1).Label2,     parts(Form1).Edit1,     parts(Form1).Button1,
+        parts(Form1).ComboBox1, parts(Form1).StatusBar1, parts(Form1).CheckBox1, parts(Form1).CheckBox2,
+        parts(Form1).btnView,   parts(Form1).pnlDbg};
     for (QWidget *control : hidden)
         EXPECT_FALSE(control->isVisible()) << control->objectName().toStdString();
 }
@@ -114,10 +115,10 @@ TEST_F(StartupTest, FirstShowingResetsEverySlotAndKeepsBookkeepingHidden)
 TEST_F(StartupTest, ShowHandlerRunsOnce)
 {
     showMain(7);
-    Form1->Table.FixedFlags[2] = 1;
+    parts(Form1).Table.FixedFlags[2] = 1;
     Form1->hide();
     Form1->show();
-    EXPECT_EQ(Form1->Table.FixedFlags[2], 1);
+    EXPECT_EQ(parts(Form1).Table.FixedFlags[2], 1);
 }
 
 // ZAWAMORI_SEED seeds the draws when the main window first shows: one seed
@@ -129,16 +130,16 @@ TEST_F(StartupTest, SeedFromTheEnvironmentRepeatsTheDraws)
         const ScopedEnvironmentVariable variable("ZAWAMORI_SEED", seed);
         destroyForms();
         createForms();
-        Form1->FirstActivation = false;
+        parts(Form1).FirstActivation = false;
         Form1->show();
     };
     const auto drawsSeeded = [&](const char *seed) {
         showSeeded(seed);
-        Form1->Button1Click(Form1->Button6);
-        std::vector<std::array<int, 6>> draws(static_cast<size_t>(Form1->DrawCount));
+        Form1->Button1Click(parts(Form1).Button6);
+        std::vector<std::array<int, 6>> draws(static_cast<size_t>(parts(Form1).DrawCount));
         for (size_t d = 0; d < draws.size(); ++d)
             for (int p = 0; p < 6; ++p)
-                draws[d][static_cast<size_t>(p)] = Form1->Table.result(p, static_cast<int>(d));
+                draws[d][static_cast<size_t>(p)] = parts(Form1).Table.result(p, static_cast<int>(d));
         return draws;
     };
     const auto first = drawsSeeded("4242");
@@ -149,9 +150,9 @@ TEST_F(StartupTest, SeedFromTheEnvironmentRepeatsTheDraws)
     engine::RandomSource twelve;
     twelve.seed(12);
     showSeeded("12");
-    EXPECT_EQ(Form1->Random.state(), twelve.state());
+    EXPECT_EQ(parts(Form1).Random.state(), twelve.state());
     showSeeded("12x");
-    EXPECT_NE(Form1->Random.state(), twelve.state());
+    EXPECT_NE(parts(Form1).Random.state(), twelve.state());
 }
 
 // Any change of height snaps back to the compact client height; the width is fixed.
@@ -180,8 +181,8 @@ TEST_F(StartupTest, HeightLimitsAreEqualInEitherState)
     };
     const std::vector<Step> steps{
         {"shown", [] {}, TForm1::kCompactHeight},
-        {"view opened", [] { Form1->btnViewClick(Form1->btnView); }, TForm1::kViewHeight},
-        {"view closed", [] { Form1->Button3Click(Form1->Button3); }, TForm1::kCompactHeight},
+        {"view opened", [] { Form1->btnViewClick(parts(Form1).btnView); }, TForm1::kViewHeight},
+        {"view closed", [] { Form1->Button3Click(parts(Form1).Button3); }, TForm1::kCompactHeight},
     };
     for (const Step &step : steps) {
         step.run();
@@ -205,7 +206,7 @@ TEST_F(StartupTest, GreetingShowsOnceAtTheFirstActivation)
     QCoreApplication::sendEvent(Form1, &activate);
     QCoreApplication::processEvents();
     EXPECT_EQ(greeting.shows, 1);
-    EXPECT_FALSE(Form1->FirstActivation);
+    EXPECT_FALSE(parts(Form1).FirstActivation);
 }
 
 // Closing releases the pictures, says goodbye once more and reports the end.
@@ -217,7 +218,7 @@ TEST_F(StartupTest, ClosingReleasesPicturesAndShowsTheFarewell)
     QSignalSpy closed(Form1, &TForm1::closed);
     EXPECT_TRUE(Form1->close());
     EXPECT_TRUE(Form1->picturesReleased());
-    EXPECT_EQ(Form1->BlankPicture, nullptr);
+    EXPECT_EQ(parts(Form1).BlankPicture, nullptr);
     EXPECT_EQ(greeting.shows, 2);
     EXPECT_EQ(closed.count(), 1);
 }
@@ -274,7 +275,8 @@ TEST_F(StartupTest, SpeechWindowShowsOnePanelAtATime)
     showMain();
     Form1->move(300, 400);
     QCoreApplication::processEvents();
-    for (QWidget *panel : {formQumboSpk->Panel3, formQumboSpk->Panel1, formQumboSpk->Panel7}) {
+    for (Message message : {Message::MightWin, Message::Opening, Message::Refusal}) {
+        QWidget *panel = formQumboSpk->panelOf(message);
         int visiblePanels = -1;
         QPoint windowPos, panelPos;
         QTimer::singleShot(0, formQumboSpk, [&] {
@@ -284,7 +286,7 @@ TEST_F(StartupTest, SpeechWindowShowsOnePanelAtATime)
             windowPos = formQumboSpk->pos();
             panelPos = panel->pos();
         });
-        formQumboSpk->Say(panel);
+        formQumboSpk->say(message);
         EXPECT_EQ(visiblePanels, 1);
         EXPECT_TRUE(panel->isHidden());
         EXPECT_EQ(windowPos, Form1->pos() + QPoint(130, -210));

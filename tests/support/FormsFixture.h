@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordingPrompt.h"
+#include "TForm1Parts.h"
 
 #include "forms/Forms.h"
 #include "forms/main/Unit1.h"
@@ -29,13 +30,13 @@ protected:
     void showMain(unsigned seed = 1)
     {
         Form1->show();
-        Form1->Random.seed(seed);
+        parts(Form1).Random.seed(seed);
     }
     // As showMain, with the greeting already over: activating the window,
     // which this platform may do, opens nothing modal.
     void showMainGreeted(unsigned seed = 1)
     {
-        Form1->FirstActivation = false;
+        parts(Form1).FirstActivation = false;
         showMain(seed);
     }
 
