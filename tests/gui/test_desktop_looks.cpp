@@ -3,6 +3,7 @@
 // with ZAWAMORI_SCALE_FACTOR=2. Grabs go to $ZAWAMORI_GRAB_DIR when set.
 #include "FormsFixture.h"
 #include "Grabs.h"
+#include "ScaleFactor.h"
 
 #include "platform/Fonts.h"
 #include "platform/MessageIcons.h"
@@ -16,14 +17,6 @@
 #include <QTabWidget>
 
 namespace {
-
-#ifdef ZAWAMORI_SCALE_FACTOR
-constexpr int kScaleFactor = ZAWAMORI_SCALE_FACTOR;
-// Before main() creates the application, which reads it.
-const bool scaleFactorSet = qputenv("QT_SCALE_FACTOR", QByteArray::number(kScaleFactor));
-#else
-constexpr int kScaleFactor = 1;
-#endif
 
 QString grabName(const char *what)
 {

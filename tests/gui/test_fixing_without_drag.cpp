@@ -5,6 +5,7 @@
 #include "FormsFixture.h"
 #include "Grabs.h"
 #include "SpeechRecorder.h"
+#include "UserInput.h"
 
 #include "engine/Random.h"
 #include "platform/AppInfo.h"
@@ -37,31 +38,6 @@ struct Outcome {
     std::uint64_t random;
     bool operator==(const Outcome &) const = default;
 };
-
-// A click as the pointer makes it: press and release on the spot, through
-// the widget's window.
-void click(QWidget *widget, QPoint at = {})
-{
-    if (at.isNull())
-        at = widget->rect().center();
-    QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {},
-                      widget->mapTo(widget->window(), at));
-}
-
-void activate(QWidget *window)
-{
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-}
-
-// A key pressed on whatever has the keyboard focus, through its window as
-// the keyboard sends it, shortcuts included.
-void press(int key, Qt::KeyboardModifiers modifiers = {})
-{
-    QWidget *focused = QApplication::focusWidget();
-    ASSERT_NE(focused, nullptr);
-    QTest::keyClick(focused->window()->windowHandle(), static_cast<Qt::Key>(key), modifiers);
-}
 
 QAccessible::State accessibleState(QWidget *widget)
 {
@@ -128,20 +104,6 @@ protected:
                      Form3->imgPic[ball]->objectName().toUtf8());
         if (Form1->ImgDragOver(parts(Form1).SlotImages[slot - 1], Form3->imgPic[ball], &mime))
             Form1->ImgDragDrop(parts(Form1).SlotImages[slot - 1], Form3->imgPic[ball]);
-    }
-
-    // Puts the palette's keyboard focus on ball n by the arrow keys from ball 1.
-    void focusBallByKeys(int n)
-    {
-        activate(Form1);
-        press(Qt::Key_F6);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form3));
-        Form3->imgPic[1]->setFocus();
-        for (int k = 0; k < (n - 1) / 10; ++k)
-            press(Qt::Key_Right);
-        for (int k = 0; k < (n - 1) % 10; ++k)
-            press(Qt::Key_Down);
-        ASSERT_EQ(Form3->focusedBall(), n);
     }
 
     std::unique_ptr<SpeechRecorder> speech;

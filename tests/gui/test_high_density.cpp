@@ -5,6 +5,7 @@
 // ratio 1.
 #include "FormsFixture.h"
 #include "PictureTesting.h"
+#include "ScaleFactor.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,14 +14,6 @@
 #include <QPushButton>
 
 namespace {
-
-#ifdef ZAWAMORI_SCALE_FACTOR
-constexpr int kScaleFactor = ZAWAMORI_SCALE_FACTOR;
-// Before main() creates the application, which reads it.
-const bool scaleFactorSet = qputenv("QT_SCALE_FACTOR", QByteArray::number(kScaleFactor));
-#else
-constexpr int kScaleFactor = 1;
-#endif
 
 int ratio()
 {

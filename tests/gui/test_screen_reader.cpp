@@ -4,6 +4,7 @@
 // and descriptions of windows as they open, and notifications as they appear.
 #include "DropSeeds.h"
 #include "FormsFixture.h"
+#include "UserInput.h"
 
 #include "platform/Notice.h"
 
@@ -20,26 +21,6 @@
 #include <vector>
 
 namespace {
-
-void click(QWidget *widget)
-{
-    QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {},
-                      widget->mapTo(widget->window(), widget->rect().center()));
-}
-
-void activate(QWidget *window)
-{
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-}
-
-// A key pressed on whatever has the keyboard focus, through its window.
-void press(int key)
-{
-    QWidget *focused = QApplication::focusWidget();
-    ASSERT_NE(focused, nullptr);
-    QTest::keyClick(focused->window()->windowHandle(), static_cast<Qt::Key>(key));
-}
 
 QString accessibleText(QObject *object, QAccessible::Text t)
 {
@@ -124,20 +105,6 @@ protected:
         parts(Form1).Random.seed(seedWhereNextDrop(false));
         Form1->ImgDragDrop(parts(Form1).SlotImages[slot - 1], Form3->imgPic[ball]);
         ASSERT_TRUE(parts(Form1).Table.isFixed(slot - 1));
-    }
-
-    // The palette's keyboard focus on ball n, reached by F6 and the arrows.
-    void focusBallByKeys(int n)
-    {
-        activate(Form1);
-        press(Qt::Key_F6);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form3));
-        Form3->imgPic[1]->setFocus();
-        for (int k = 0; k < (n - 1) / 10; ++k)
-            press(Qt::Key_Right);
-        for (int k = 0; k < (n - 1) % 10; ++k)
-            press(Qt::Key_Down);
-        ASSERT_EQ(Form3->focusedBall(), n);
     }
 };
 

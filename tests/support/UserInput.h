@@ -1,0 +1,50 @@
+#pragma once
+
+// Input as the user makes it: clicks and keys go through the window, as the
+// window system delivers them, so shortcuts and focus handling take part.
+#include "forms/main/Unit1.h"
+#include "forms/palette/Unit3.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+// A click as the pointer makes it: press and release on the spot.
+inline void click(QWidget *widget, QPoint at = {})
+{
+    if (at.isNull())
+        at = widget->rect().center();
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {},
+                      widget->mapTo(widget->window(), at));
+}
+
+inline void activate(QWidget *window)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+// A key pressed on whatever has the keyboard focus, shortcuts included.
+inline void press(int key, Qt::KeyboardModifiers modifiers = {})
+{
+    QWidget *focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused->window()->windowHandle(), static_cast<Qt::Key>(key), modifiers);
+}
+
+// The palette's keyboard focus on ball n, reached by F6 and the arrows from
+// ball 1.
+inline void focusBallByKeys(int n)
+{
+    activate(Form1);
+    press(Qt::Key_F6);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form3));
+    Form3->imgPic[1]->setFocus();
+    for (int k = 0; k < (n - 1) / 10; ++k)
+        press(Qt::Key_Right);
+    for (int k = 0; k < (n - 1) % 10; ++k)
+        press(Qt::Key_Down);
+    ASSERT_EQ(Form3->focusedBall(), n);
+}
