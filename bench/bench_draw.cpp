@@ -3,8 +3,8 @@
 // Runs on whatever QT_QPA_PLATFORM says (offscreen when unset).
 #include "forms/Forms.h"
 #include "forms/main/Unit1.h"
-#include "platform/Fonts.h"
 #include "platform/Prompt.h"
+#include "tests/support/OffscreenApplication.h"
 #include "tests/support/TForm1Parts.h"
 
 #include <QApplication>
@@ -14,7 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -61,11 +60,7 @@ BENCHMARK(BM_DrawSequence)->Iterations(3)->UseManualTime()->Unit(benchmark::kMil
 
 int main(int argc, char **argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    platform::installFontSubstitutions();
+    const OffscreenApplication app(argc, argv);
     createForms();
     Form1->show();
     parts(Form1).FirstActivation = false; // no greeting in the way

@@ -5,7 +5,7 @@
 #include "forms/Forms.h"
 #include "forms/main/Unit1.h"
 #include "forms/mascot/Unit4.h"
-#include "platform/Fonts.h"
+#include "tests/support/OffscreenApplication.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,13 +14,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 namespace {
-
-constexpr double kGreetingMs = 1000;
-constexpr double kFarewellMs = 300;
 
 // How long each showing of a window lasted, from Show to Hide.
 class ShowingClock : public QObject {
@@ -79,10 +75,10 @@ void BM_GreetingAndFarewell(benchmark::State &state)
         state.SkipWithError("the greeting window did not show twice in every run");
     state.counters["greeting_median_ms"] = median(greetings);
     state.counters["greeting_max_ms"] = largest(greetings);
-    state.counters["greeting_over_ms"] = largest(greetings) - kGreetingMs;
+    state.counters["greeting_over_ms"] = largest(greetings) - TformQumbo::kGreetingMs;
     state.counters["farewell_median_ms"] = median(farewells);
     state.counters["farewell_max_ms"] = largest(farewells);
-    state.counters["farewell_over_ms"] = largest(farewells) - kFarewellMs;
+    state.counters["farewell_over_ms"] = largest(farewells) - TformQumbo::kFarewellMs;
 }
 BENCHMARK(BM_GreetingAndFarewell)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -90,11 +86,7 @@ BENCHMARK(BM_GreetingAndFarewell)->Iterations(5)->UseManualTime()->Unit(benchmar
 
 int main(int argc, char **argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    platform::installFontSubstitutions();
+    const OffscreenApplication app(argc, argv);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -29,16 +29,23 @@ QStringList qtNameFilters(const QString &filter)
 
 namespace {
 
+// Modal for the whole program; when it closes, the keyboard is back where
+// the user was.
+int runModal(QDialog &dialog)
+{
+    const FocusReturn focusReturn;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    return dialog.exec();
+}
+
 class QtPrompt final : public Prompt {
 public:
     void beep(BeepKind) override { QApplication::beep(); }
 
     void showMessage(const QString &text) override
     {
-        const FocusReturn focusReturn;
         QMessageBox box(QMessageBox::NoIcon, appTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
-        box.setWindowModality(Qt::ApplicationModal);
-        box.exec();
+        runModal(box);
     }
 
     void showSystemError(const QString &text, const QString &caption) override
@@ -49,29 +56,25 @@ public:
 
     void showErrorReport(const QString &text) override
     {
-        const FocusReturn focusReturn;
         QMessageBox box(QMessageBox::Critical, appTitle(), text + QLatin1Char('.'), QMessageBox::Ok,
                         QApplication::activeWindow());
-        box.setWindowModality(Qt::ApplicationModal);
-        box.exec();
+        runModal(box);
     }
 
     bool chooseFile(FileChoice &choice) override
     {
-        const FocusReturn focusReturn;
         // A folder that is not there would be typed into the file-name box.
         const QFileInfo folder(choice.initialDir);
         const QString start = folder.isDir() ? folder.absoluteFilePath() : QDir::homePath();
         QFileDialog dialog(QApplication::activeWindow(), choice.title, start);
         dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setWindowModality(Qt::ApplicationModal);
         const QStringList filters = qtNameFilters(choice.filter);
         dialog.setNameFilters(filters);
         if (!choice.selectedFilter.isEmpty())
             dialog.selectNameFilter(choice.selectedFilter);
         if (!choice.fileName.isEmpty())
             dialog.selectFile(choice.fileName);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        if (runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return false;
         choice.fileName = dialog.selectedFiles().constFirst();
         choice.selectedFilter = dialog.selectedNameFilter();

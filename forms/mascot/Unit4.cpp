@@ -15,15 +15,14 @@ void TformQumbo::FormShow(QObject *)
 {
     move(Form1->pos() + QPoint(68, -140));
     // A screen reader names the window as it opens.
-    setAccessibleName(greeted_ ? QStringLiteral("おばちゃんのお見送り")
-                               : QStringLiteral("おばちゃんのごあいさつ"));
+    setAccessibleName(Timer1Interval == kFarewellMs ? QStringLiteral("おばちゃんのお見送り")
+                                                    : QStringLiteral("おばちゃんのごあいさつ"));
     Timer1->start(platform::scaledMs(Timer1Interval));
 }
 
 void TformQumbo::Timer1Timer(QObject *)
 {
     Timer1->stop();
-    Timer1Interval = 300;
-    greeted_ = true;
+    Timer1Interval = kFarewellMs;
     done(QDialog::Accepted);
 }

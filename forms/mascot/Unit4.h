@@ -12,10 +12,10 @@ public:
     void FormShow(QObject *Sender) override;
     void Timer1Timer(QObject *Sender) override;
 
-    int Timer1Interval = 1000; // the first showing's; the tick makes it 300
-
-private:
-    bool greeted_ = false; // so the next showing is the farewell
+    static constexpr int kGreetingMs = 1000;
+    static constexpr int kFarewellMs = 300;
+    // The first showing's; its tick makes every later showing the farewell.
+    int Timer1Interval = kGreetingMs;
 };
 
 extern TformQumbo *formQumbo;

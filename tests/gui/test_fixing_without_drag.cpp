@@ -49,9 +49,7 @@ protected:
     void SetUp() override
     {
         FormsFixture::SetUp();
-        showMainGreeted();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form3));
+        showOnScreenGreeted();
         speech = std::make_unique<SpeechRecorder>();
     }
     void TearDown() override

@@ -95,9 +95,7 @@ protected:
     void SetUp() override
     {
         FormsFixture::SetUp();
-        showMainGreeted();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form3));
+        showOnScreenGreeted();
     }
     // Ball fixed at slot by a drop that the random source lets pass.
     void fix(int slot, int ball)

@@ -11,6 +11,8 @@
 #include "forms/palette/Unit3.h"
 #include "platform/Wait.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 // The five windows, created as the program creates them, with a recording
@@ -38,6 +40,14 @@ protected:
     {
         parts(Form1).FirstActivation = false;
         showMain(seed);
+    }
+    // As showMainGreeted, once the main window and the palette are on the
+    // screen, where they take real clicks and keys.
+    void showOnScreenGreeted()
+    {
+        showMainGreeted();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form3));
     }
 
     RecordingPrompt prompt;
