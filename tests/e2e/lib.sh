@@ -293,6 +293,18 @@ close_window()
     xdotool key --clearmodifiers alt+F4
 }
 
+# active_is WINDOW [SECONDS]: true once WINDOW has the keyboard, within
+# SECONDS (5 unless given).
+active_is()
+{
+    local i tries=$((${2:-5} * 20))
+    for ((i = 0; i < tries; i++)); do
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
 # now: the wall-clock time in seconds with microseconds, as the window log has it.
 now()
 {

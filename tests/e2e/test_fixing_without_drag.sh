@@ -31,16 +31,6 @@ ring_of()
     case "$navy$white" in 11) echo both ;; 10) echo selected ;; 01) echo focused ;; *) echo none ;; esac
 }
 
-active_is()
-{
-    local i
-    for i in $(seq 1 40); do
-        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
-        sleep 0.05
-    done
-    return 1
-}
-
 keep_shot()
 {
     [ -n "${E2E_SHOTS:-}" ] && convert "$1" -crop "${PALETTE}+740+203" +repage "$E2E_SHOTS/$2" || true
@@ -53,11 +43,11 @@ palette=$(wait_for_window --pid "$APP_PID" --size "$PALETTE" '.*') || fail "no p
 wait_for_showings "$MASCOT" 1 30 || fail "the greeting did not show and close itself"
 eval "$(window_geometry "$main")"
 xdotool windowactivate --sync "$main"
-active_is "$main" || fail "the main window is not active after the greeting"
+active_is "$main" 2 || fail "the main window is not active after the greeting"
 
 # --- the keyboard alone
 xdotool key F6
-active_is "$palette" || fail "F6 did not bring the keyboard to the palette"
+active_is "$palette" 2 || fail "F6 did not bring the keyboard to the palette"
 xdotool key Down Down Down Down Down Down
 sleep 0.3
 screenshot "$E2E_TMP/focus7.png"
@@ -86,7 +76,7 @@ screenshot "$E2E_TMP/letgo.png"
 [ "$(ring_of "$E2E_TMP/letgo.png" 7)" = none ] || fail "Esc did not let go of ball 7"
 
 xdotool key F6
-active_is "$main" || fail "F6 did not bring the keyboard back to the main window"
+active_is "$main" 2 || fail "F6 did not bring the keyboard back to the main window"
 showings=$(window_showings "$MASCOT" | wc -l)
 xdotool key Tab Tab Tab Tab Tab space # from the reset button round to 当てるでぇー
 wait_for_showings "$MASCOT" $((showings + 2)) 20 || fail "the draw did not run from the keyboard"

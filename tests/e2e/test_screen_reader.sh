@@ -31,16 +31,6 @@ expect()
     fail "Orca did not say $3; it said: $(spoken_since "$1" | tr '\n' '|')"
 }
 
-active_is()
-{
-    local i
-    for i in $(seq 1 100); do
-        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
-        sleep 0.05
-    done
-    return 1
-}
-
 # start_greeted: starts the program; true when Orca named the greeting. The
 # greeting lasts a second, and a screen reader still busy with a program
 # that has just started can reach it only after it has gone.

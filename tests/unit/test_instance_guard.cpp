@@ -1,6 +1,7 @@
 // The single-copy lock between real processes: this test program starts
 // copies of itself that take the lock and report what they got.
 #include "platform/InstanceGuard.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
@@ -46,32 +46,6 @@ constexpr char kChildVariable[] = "ZAWAMORI_GUARD_CHILD";
     }
     _exit(0);
 }();
-
-class ScopedEnv {
-public:
-    ScopedEnv(const char *name, const char *value) : name_(name)
-    {
-        if (const char *old = std::getenv(name))
-            old_ = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnv()
-    {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-    ScopedEnv(const ScopedEnv &) = delete;
-    ScopedEnv &operator=(const ScopedEnv &) = delete;
-
-private:
-    const char *name_;
-    std::optional<std::string> old_;
-};
 
 struct TempDir {
     TempDir()
@@ -175,7 +149,7 @@ std::string uniqueName(const char *what)
 class InstanceGuardProcesses : public ::testing::Test {
 protected:
     TempDir runtime;
-    ScopedEnv env{"XDG_RUNTIME_DIR", runtime.path.c_str()};
+    ScopedEnvironmentVariable env{"XDG_RUNTIME_DIR", runtime.path.c_str()};
 };
 
 TEST_F(InstanceGuardProcesses, SecondCopyIsRefusedOnlyWhileTheFirstRuns)
@@ -245,8 +219,8 @@ TEST_F(InstanceGuardProcesses, ProgramsStartedByTheHolderDoNotKeepTheLock)
 class InstanceGuardFallback : public ::testing::TestWithParam<const char *> {
 protected:
     TempDir tmp;
-    ScopedEnv tmpdir{"TMPDIR", tmp.path.c_str()};
-    ScopedEnv runtime{"XDG_RUNTIME_DIR", GetParam()};
+    ScopedEnvironmentVariable tmpdir{"TMPDIR", tmp.path.c_str()};
+    ScopedEnvironmentVariable runtime{"XDG_RUNTIME_DIR", GetParam()};
     std::string folder = tmp.path + "/zawamori-" + std::to_string(getuid());
 };
 
