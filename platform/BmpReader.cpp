@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdint>
@@ -13,6 +14,12 @@
 #include <stdexcept>
 #include <utility>
 #include <vector>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace platform {
 
@@ -74,9 +81,9 @@ private:
     qint64 &bytesRead_;
 };
 
-// The whole file in memory, from where it stands: for a device, whose size
-// is unknown. QByteArray grows without zeroing the bytes read() is about to
-// fill.
+// The whole file in memory, from where it stands: for a file of the kernel's
+// own folders, whose size is unknown. QByteArray grows without zeroing the
+// bytes read() is about to fill.
 QByteArray readWhole(QFile &file)
 {
     QByteArray bytes;
@@ -90,6 +97,36 @@ QByteArray readWhole(QFile &file)
             break;
     }
     return bytes;
+}
+
+Failure cannotOpen(const QString &path)
+{
+    const QString text =
+        QString::fromUtf8(kCannotOpenText).replace(QStringLiteral("%s"), QDir::toNativeSeparators(path));
+    return Failure(text.toStdString());
+}
+
+// Opens `path` for reading only if it is a regular file. Opening a FIFO
+// waits for a writer, and a device or a folder has no picture to give, so
+// the file is opened without waiting and looked at before a byte is read.
+void openRegularFile(QFile &file, const QString &path)
+{
+#ifdef _WIN32
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw cannotOpen(path);
+#else
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw cannotOpen(path);
+    struct stat info {};
+    const int flags = fcntl(fd, F_GETFL);
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0 ||
+        fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
+        !file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw cannotOpen(path);
+    }
+#endif
 }
 
 } // namespace
@@ -115,15 +152,11 @@ QImage toQImage(DecodedBitmap bitmap)
 
 BmpPicture BmpFileReader::read(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        const QString text =
-            QString::fromUtf8(kCannotOpenText).replace(QStringLiteral("%s"), QDir::toNativeSeparators(path));
-        throw Failure(text.toStdString());
-    }
+    QFile file;
+    openRegularFile(file, path);
     DecodedBitmap bitmap;
-    // Files in the kernel's own folders report no size either.
-    if (file.isSequential() || file.size() == 0) {
+    // Files in the kernel's own folders report no size.
+    if (file.size() == 0) {
         const QByteArray bytes = readWhole(file);
         bytesRead_ += bytes.size();
         bitmap =

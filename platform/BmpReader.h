@@ -22,7 +22,9 @@ struct BmpPicture {
 // Reads and checks Windows bitmap files, keeping only the part of each that
 // can be shown. No byte of a file is read twice: the headers come first, then
 // the kept rows of an uncompressed picture where they lie, or run-length data
-// a chunk at a time (BmpReading). A device that cannot seek is read whole.
+// a chunk at a time (BmpReading). A file that reports no size is read whole.
+// Only regular files are read: a FIFO, socket, device or folder, or a link to
+// one, cannot be opened, and that is known at once.
 class BmpFileReader {
 public:
     // Throws platform::Failure with the program's texts when the file cannot

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -13,18 +14,27 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <set>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
 #include <tuple>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -867,7 +877,68 @@ TEST_F(BmpFile, ReportsAFileThatCannotBeOpenedByItsPath)
     EXPECT_EQ(readFailureText(missing), cannotOpen(missing));
     const QString relative = QStringLiteral("no-such-folder/x7.bmp");
     EXPECT_EQ(readFailureText(relative), cannotOpen(relative));
-    EXPECT_EQ(readFailureText(dir.path()), cannotOpen(dir.path()));
+}
+
+// The failure text of reading `path`, on a thread of its own: a read that
+// blocks would never come back, so one still waiting after 30 s ends the
+// program as failed.
+std::string failureTextUnblocked(const QString &path, platform::BmpFileReader &reader)
+{
+    auto task = std::make_shared<std::packaged_task<std::string()>>(
+        [path, &reader] { return readFailureText(path, reader); });
+    std::future<std::string> text = task->get_future();
+    std::thread([task] { (*task)(); }).detach();
+    if (text.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+        std::fprintf(stderr, "reading %s blocked\n", qPrintable(path));
+        std::_Exit(1);
+    }
+    return text.get();
+}
+
+// Picture folders hold FIFOs and links to devices too. Only a regular file
+// is read: anything else is refused as a file that cannot be opened, at
+// once and without a byte read, even a FIFO that nobody writes to.
+TEST_F(BmpFile, RefusesWhatIsNoRegularFileWithoutReadingOrWaiting)
+{
+    ASSERT_TRUE(dir.isValid());
+    const auto at = [&](const char *name) { return dir.filePath(QString::fromUtf8(name)); };
+    const auto link = [&](const char *name, const QString &target) {
+        EXPECT_EQ(symlink(QFile::encodeName(target).constData(), QFile::encodeName(at(name)).constData()), 0);
+    };
+    struct Socket {
+        ~Socket() { close(fd); }
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    } unixSocket;
+    ASSERT_GE(unixSocket.fd, 0);
+
+    struct Case {
+        const char *name;
+        std::function<void()> make;
+    };
+    const std::vector<Case> cases = {
+        {"fifo.bmp", [&] { EXPECT_EQ(mkfifo(QFile::encodeName(at("fifo.bmp")).constData(), 0600), 0); }},
+        {"link-to-fifo.bmp", [&] { link("link-to-fifo.bmp", at("fifo.bmp")); }},
+        {"zero.bmp", [&] { link("zero.bmp", QStringLiteral("/dev/zero")); }},
+        {"folder.bmp", [&] { EXPECT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.bmp"))); }},
+        {"link-to-folder.bmp", [&] { link("link-to-folder.bmp", at("folder.bmp")); }},
+        {"socket.bmp",
+         [&] {
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             const QByteArray path = QFile::encodeName(at("socket.bmp"));
+             ASSERT_LT(static_cast<std::size_t>(path.size()), sizeof address.sun_path);
+             std::copy(path.begin(), path.end(), address.sun_path);
+             EXPECT_EQ(bind(unixSocket.fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+         }},
+    };
+    platform::BmpFileReader reader;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        const QString path = at(c.name);
+        EXPECT_EQ(failureTextUnblocked(path, reader), cannotOpen(path));
+        EXPECT_EQ(reader.bytesRead(), 0);
+    }
 }
 
 TEST_F(BmpFile, ReadsOpaqueAndTranslucentBitmaps)
