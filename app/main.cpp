@@ -13,10 +13,16 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
     platform::choosePlatformForSession();
     const platform::InstanceGuard instance("kelvatZawamori");
+    // Without a lock other copies go unnoticed; better that than no start.
+    if (instance.outcome() == platform::InstanceGuard::Outcome::Unavailable)
+        std::fprintf(stderr, "zawamori: warning: no single-copy lock, running without one: %s\n",
+                     instance.problem().c_str());
 
     QApplication app(argc, argv);
     platform::installQtTranslations();
@@ -28,7 +34,7 @@ int main(int argc, char *argv[])
     messageFont.setStyleStrategy(QFont::PreferDefault);
     QApplication::setFont(messageFont);
 
-    if (!instance.acquired()) {
+    if (instance.outcome() == platform::InstanceGuard::Outcome::HeldByAnotherCopy) {
         platform::prompt().beep(platform::BeepKind::Error);
         platform::prompt().showSystemError(
             QStringLiteral("もうやってるがな、かなゎんなぁ。。\n\n《 二重起動できへんよ。》"),

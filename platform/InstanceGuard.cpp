@@ -4,7 +4,9 @@
 #include <windows.h>
 #else
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -19,7 +21,16 @@ InstanceGuard::InstanceGuard(const std::string &name)
 {
     const std::wstring wide(name.begin(), name.end());
     handle_ = CreateMutexW(nullptr, TRUE, wide.c_str());
-    acquired_ = handle_ != nullptr && GetLastError() == 0;
+    const DWORD error = GetLastError();
+    if (handle_ && error == 0) {
+        outcome_ = Outcome::Held;
+    } else if (error == ERROR_ALREADY_EXISTS || error == ERROR_ACCESS_DENIED) {
+        // Access is denied when the mutex exists under another account.
+        outcome_ = Outcome::HeldByAnotherCopy;
+    } else {
+        outcome_ = Outcome::Unavailable;
+        problem_ = "mutex " + name + ": system error " + std::to_string(error);
+    }
 }
 
 // The mutex stays with the process; the system releases it at the end.
@@ -29,36 +40,96 @@ InstanceGuard::~InstanceGuard() = default;
 
 namespace {
 
-// The user's runtime folder, or a private folder of our own in the temporary
-// folder. A folder that is not ours and private is not trusted with the lock.
-std::string lockFolder()
+std::string systemReason(int error)
 {
-    if (const char *runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
-        return runtime;
-    const char *tmp = std::getenv("TMPDIR");
-    std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/zawamori-" + std::to_string(getuid());
-    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        return {};
+    return std::strerror(error);
+}
+
+// Why `folder` may not hold the lock, or empty when it may: it must be a
+// folder of ours that nobody else can reach. `followLink` for a folder the
+// user named, whose link is theirs; a link found in the shared temporary
+// folder may be anyone's.
+std::string whyNotPrivate(const std::string &folder, bool followLink)
+{
     struct stat info {};
-    if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid() ||
-        (info.st_mode & 0077) != 0)
-        return {};
-    return folder;
+    if ((followLink ? stat(folder.c_str(), &info) : lstat(folder.c_str(), &info)) != 0)
+        return systemReason(errno);
+    if (S_ISLNK(info.st_mode))
+        return "it is a symbolic link";
+    if (!S_ISDIR(info.st_mode))
+        return "it is not a folder";
+    if (info.st_uid != getuid())
+        return "it belongs to user " + std::to_string(info.st_uid);
+    if ((info.st_mode & 0077) != 0) {
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+        return std::string("others can reach it (mode ") + mode + ")";
+    }
+    return {};
+}
+
+struct LockFolder {
+    std::string path;    // empty when none is fit
+    std::string problem; // each folder refused, with the reason
+};
+
+// The user's runtime folder, or else a private folder of our own in the
+// temporary folder.
+LockFolder lockFolder()
+{
+    LockFolder result;
+    const auto refuse = [&](const std::string &folder, const std::string &reason) {
+        if (!result.problem.empty())
+            result.problem += "; ";
+        result.problem += folder + ": " + reason;
+    };
+    if (const char *runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+        const std::string reason = whyNotPrivate(runtime, true);
+        if (reason.empty()) {
+            result.path = runtime;
+            return result;
+        }
+        refuse(runtime, reason);
+    }
+    const char *tmp = std::getenv("TMPDIR");
+    const std::string folder =
+        std::string(tmp && *tmp ? tmp : "/tmp") + "/zawamori-" + std::to_string(getuid());
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        refuse(folder, systemReason(errno));
+        return result;
+    }
+    if (const std::string reason = whyNotPrivate(folder, false); !reason.empty()) {
+        refuse(folder, reason);
+        return result;
+    }
+    result.path = folder;
+    result.problem.clear();
+    return result;
 }
 
 } // namespace
 
 InstanceGuard::InstanceGuard(const std::string &name)
 {
-    const std::string folder = lockFolder();
-    if (folder.empty())
+    const LockFolder folder = lockFolder();
+    if (folder.path.empty()) {
+        problem_ = folder.problem;
         return;
-    path_ = folder + "/" + name + ".lock";
+    }
+    path_ = folder.path + "/" + name + ".lock";
     // O_CLOEXEC: a child process must not inherit, and so keep, the lock.
-    fd_ = open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd_ < 0)
+    fd_ = open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    if (fd_ < 0) {
+        problem_ = path_ + ": " + systemReason(errno);
         return;
-    acquired_ = flock(fd_, LOCK_EX | LOCK_NB) == 0;
+    }
+    if (flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+        outcome_ = Outcome::Held;
+    } else if (errno == EWOULDBLOCK) {
+        outcome_ = Outcome::HeldByAnotherCopy;
+    } else {
+        problem_ = path_ + ": " + systemReason(errno);
+    }
 }
 
 InstanceGuard::~InstanceGuard()

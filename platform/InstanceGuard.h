@@ -9,19 +9,32 @@ namespace platform {
 // blocks a new start.
 class InstanceGuard {
 public:
+    enum class Outcome {
+        Held,
+        HeldByAnotherCopy,
+        // No lock could be set up; whether another copy runs is unknown.
+        Unavailable,
+    };
+
     explicit InstanceGuard(const std::string &name);
     ~InstanceGuard();
     InstanceGuard(const InstanceGuard &) = delete;
     InstanceGuard &operator=(const InstanceGuard &) = delete;
 
-    // False when another copy holds the lock, or the lock could not be set up.
-    bool acquired() const { return acquired_; }
+    Outcome outcome() const { return outcome_; }
+    bool acquired() const { return outcome_ == Outcome::Held; }
 
-    // Where the lock lives (empty on Windows, where it is a named mutex).
+    // Why the lock is unavailable: each place tried, with the reason it
+    // failed. Empty otherwise.
+    const std::string &problem() const { return problem_; }
+
+    // Where the lock lives (empty on Windows, where it is a named mutex, and
+    // when no folder could be trusted with it).
     const std::string &lockPath() const { return path_; }
 
 private:
-    bool acquired_ = false;
+    Outcome outcome_ = Outcome::Unavailable;
+    std::string problem_;
     std::string path_;
 #ifdef _WIN32
     void *handle_ = nullptr;

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -28,18 +29,41 @@ namespace fs = std::filesystem;
 
 constexpr char kChildVariable[] = "ZAWAMORI_GUARD_CHILD";
 
+// The owner of a folder that is not ours ("nobody").
+constexpr uid_t kOtherUser = 65534;
+
+bool root()
+{
+    return geteuid() == 0;
+}
+
+using Outcome = platform::InstanceGuard::Outcome;
+
+const char *said(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::Held:
+        return "held";
+    case Outcome::HeldByAnotherCopy:
+        return "refused";
+    case Outcome::Unavailable:
+        return "unavailable";
+    }
+    return "?";
+}
+
 // A started copy of this program takes the lock named by kChildVariable, says
-// "held" or "refused" on its output, ends with 1 when refused, and otherwise
-// holds the lock until its input is closed.
+// "held", "refused" or "unavailable" on its output, ends with 1 unless it
+// holds the lock, and otherwise holds it until its input is closed.
 [[maybe_unused]] const bool childRole = [] {
     const char *name = std::getenv(kChildVariable);
     if (!name)
         return false;
     const platform::InstanceGuard guard(name);
-    const char *answer = guard.acquired() ? "held\n" : "refused\n";
-    if (write(STDOUT_FILENO, answer, std::strlen(answer)) < 0)
+    const std::string answer = std::string(said(guard.outcome())) + "\n";
+    if (write(STDOUT_FILENO, answer.data(), answer.size()) < 0)
         _exit(3);
-    if (!guard.acquired())
+    if (guard.outcome() != Outcome::Held)
         _exit(1);
     char byte;
     while (read(STDIN_FILENO, &byte, 1) > 0) {
@@ -168,8 +192,9 @@ TEST_F(InstanceGuardProcesses, SecondCopyIsRefusedOnlyWhileTheFirstRuns)
 
     {
         const platform::InstanceGuard here(name);
-        EXPECT_FALSE(here.acquired()) << "the lock must hold within one process too";
+        EXPECT_EQ(here.outcome(), Outcome::HeldByAnotherCopy) << "the lock must hold within one process too";
         EXPECT_EQ(here.lockPath(), runtime.path + "/" + name + ".lock");
+        EXPECT_EQ(here.problem(), "");
     }
 
     // A crashed copy leaves no lock behind: the kernel drops it.
@@ -241,7 +266,10 @@ TEST_P(InstanceGuardFallback, MakesAPrivateFolder)
     EXPECT_EQ(other.answer(), "refused");
 }
 
-TEST_P(InstanceGuardFallback, DistrustsAFolderOthersCanReachOrThatIsALink)
+// A folder someone else made first, or left open, keeps no copy from
+// starting: the lock is unavailable, with the folder and the reason, and no
+// lock file is made there.
+TEST_P(InstanceGuardFallback, IsUnavailableInAFolderOthersOwnOrCanReachOrThatIsALink)
 {
     const std::string name = uniqueName("distrust");
     const std::string elsewhere = tmp.path + "/elsewhere";
@@ -250,33 +278,110 @@ TEST_P(InstanceGuardFallback, DistrustsAFolderOthersCanReachOrThatIsALink)
     struct Case {
         const char *what;
         std::function<void()> make;
+        const char *reason;
+        bool byRootOnly = false;
     };
     const Case cases[] = {
         {"a folder open to all",
          [&] {
              ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
              ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
-         }},
+         },
+         "others can reach it (mode 0777)"},
         {"a folder the group can read",
          [&] {
              ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
              ASSERT_EQ(chmod(folder.c_str(), 0750), 0);
-         }},
-        {"a link to a private folder", [&] { ASSERT_EQ(symlink(elsewhere.c_str(), folder.c_str()), 0); }},
-        {"a file", [&] { ASSERT_EQ(close(creat(folder.c_str(), 0600)), 0); }},
+         },
+         "others can reach it (mode 0750)"},
+        {"another user's private folder",
+         [&] {
+             ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+             ASSERT_EQ(chown(folder.c_str(), kOtherUser, kOtherUser), 0);
+         },
+         "it belongs to user 65534", true},
+        {"a link to a private folder", [&] { ASSERT_EQ(symlink(elsewhere.c_str(), folder.c_str()), 0); },
+         "it is a symbolic link"},
+        {"a file", [&] { ASSERT_EQ(close(creat(folder.c_str(), 0600)), 0); }, "it is not a folder"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         std::error_code ignored;
         fs::remove_all(folder, ignored);
+        if (c.byRootOnly && !root()) {
+            std::printf("[ NOTE     ] %s: left out, only root can give a folder away\n", c.what);
+            continue;
+        }
         c.make();
         const platform::InstanceGuard guard(name);
-        EXPECT_FALSE(guard.acquired());
+        EXPECT_EQ(guard.outcome(), Outcome::Unavailable);
+        EXPECT_EQ(guard.problem(), folder + ": " + c.reason);
         EXPECT_FALSE(fs::exists(folder + "/" + name + ".lock")) << "a lock file was made there";
+
+        // The program then runs: a copy gets the same answer and no refusal.
+        Child copy(name);
+        EXPECT_EQ(copy.answer(), "unavailable");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(RuntimeFolder, InstanceGuardFallback, ::testing::Values(nullptr, ""),
                          [](const auto &info) { return info.param ? "Empty" : "Unset"; });
+
+// A runtime folder that is not ours and private is passed over for the
+// private folder of our own; when both are unfit, both are named.
+TEST(InstanceGuardRuntimeFolder, FallsBackFromOneOthersOwnOrCanReach)
+{
+    TempDir tmp;
+    const ScopedEnvironmentVariable tmpdir{"TMPDIR", tmp.path.c_str()};
+    const std::string runtime = tmp.path + "/runtime";
+    const ScopedEnvironmentVariable runtimeVariable{"XDG_RUNTIME_DIR", runtime.c_str()};
+    const std::string fallback = tmp.path + "/zawamori-" + std::to_string(getuid());
+    const std::string name = uniqueName("runtime");
+
+    struct Case {
+        const char *what;
+        std::function<void()> make;
+        const char *reason;
+        bool byRootOnly = false;
+    };
+    const Case cases[] = {
+        {"missing", [] {}, "No such file or directory"},
+        {"open to all",
+         [&] {
+             ASSERT_EQ(mkdir(runtime.c_str(), 0700), 0);
+             ASSERT_EQ(chmod(runtime.c_str(), 0777), 0);
+         },
+         "others can reach it (mode 0777)"},
+        {"another user's",
+         [&] {
+             ASSERT_EQ(mkdir(runtime.c_str(), 0700), 0);
+             ASSERT_EQ(chown(runtime.c_str(), kOtherUser, kOtherUser), 0);
+         },
+         "it belongs to user 65534", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::error_code ignored;
+        fs::remove_all(runtime, ignored);
+        fs::remove_all(fallback, ignored);
+        if (c.byRootOnly && !root()) {
+            std::printf("[ NOTE     ] %s: left out, only root can give a folder away\n", c.what);
+            continue;
+        }
+        c.make();
+        {
+            const platform::InstanceGuard guard(name);
+            EXPECT_EQ(guard.outcome(), Outcome::Held);
+            EXPECT_EQ(guard.lockPath(), fallback + "/" + name + ".lock");
+            EXPECT_EQ(guard.problem(), "");
+            EXPECT_FALSE(fs::exists(runtime + "/" + name + ".lock")) << "a lock file was made there";
+        }
+        ASSERT_EQ(chmod(fallback.c_str(), 0755), 0);
+        const platform::InstanceGuard guard(name);
+        EXPECT_EQ(guard.outcome(), Outcome::Unavailable);
+        EXPECT_EQ(guard.problem(),
+                  runtime + ": " + c.reason + "; " + fallback + ": others can reach it (mode 0755)");
+    }
+}
 
 } // namespace
