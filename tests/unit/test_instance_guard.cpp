@@ -318,7 +318,7 @@ TEST_P(InstanceGuardFallback, IsUnavailableInAFolderOthersOwnOrCanReachOrThatIsA
         EXPECT_EQ(guard.problem(), folder + ": " + c.reason);
         EXPECT_FALSE(fs::exists(folder + "/" + name + ".lock")) << "a lock file was made there";
 
-        // The program then runs: a copy gets the same answer and no refusal.
+        // Nor is another copy refused: it finds the lock unavailable too.
         Child copy(name);
         EXPECT_EQ(copy.answer(), "unavailable");
     }
