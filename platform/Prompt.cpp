@@ -29,6 +29,13 @@ QStringList qtNameFilters(const QString &filter)
 
 namespace {
 
+// A message may carry a file's name or path, which is shown as typed: a name
+// such as "<b>x</b>.bmp" is no markup. The program's own texts hold none.
+void showTextAsTyped(QMessageBox &box)
+{
+    box.setTextFormat(Qt::PlainText);
+}
+
 // Modal for the whole program; when it closes, the keyboard is back where
 // the user was.
 int runModal(QDialog &dialog)
@@ -45,12 +52,14 @@ public:
     void showMessage(const QString &text) override
     {
         QMessageBox box(QMessageBox::NoIcon, appTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
+        showTextAsTyped(box);
         runModal(box);
     }
 
     void showSystemError(const QString &text, const QString &caption) override
     {
         QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+        showTextAsTyped(box);
         box.exec();
     }
 
@@ -58,6 +67,7 @@ public:
     {
         QMessageBox box(QMessageBox::Critical, appTitle(), text + QLatin1Char('.'), QMessageBox::Ok,
                         QApplication::activeWindow());
+        showTextAsTyped(box);
         runModal(box);
     }
 

@@ -1,4 +1,5 @@
 // The error-report guard, the real prompt's boxes, and the font mapping.
+#include "Grabs.h"
 #include "RecordingPrompt.h"
 
 #include "platform/ErrorGuard.h"
@@ -7,8 +8,10 @@
 #include "platform/Prompt.h"
 #include "platform/Wait.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -18,12 +21,23 @@
 
 namespace {
 
-// Answers the next modal box once it is open, remembering what it said.
+// Answers the next modal box once it is open, remembering what it said and
+// how: the text format, and the text its label gives a screen reader, which
+// is what it shows, markup taken out.
 struct BoxAnswer {
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat textFormat = Qt::AutoText;
+    QString shownText;
 };
+
+QString shownText(const QMessageBox &box)
+{
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    QAccessibleInterface *accessible = label ? QAccessible::queryAccessibleInterface(label) : nullptr;
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
 
 void answerNextBox(BoxAnswer &answer, QObject *context)
 {
@@ -32,7 +46,9 @@ void answerNextBox(BoxAnswer &answer, QObject *context)
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
-        answer = {box->windowTitle(), box->text(), box->icon()};
+        answer = {box->windowTitle(), box->text(), box->icon(), box->textFormat(), shownText(*box)};
+        static int shown = 0;
+        keepGrab(box->grab().toImage(), QStringLiteral("message-box-%1.png").arg(++shown));
         poll->deleteLater();
         box->accept();
     });
@@ -66,6 +82,18 @@ TEST(ErrorGuard, RealReportIsACriticalBoxWithAFullStop)
     EXPECT_EQ(answer.title, QStringLiteral("Zawamori"));
     EXPECT_EQ(answer.text, QStringLiteral("ビットマップイメージが不正です."));
     EXPECT_EQ(answer.icon, QMessageBox::Critical);
+}
+
+// A file name is shown as typed: what looks like markup in it is not.
+TEST(ErrorGuard, RealReportShowsAFileNameAsTyped)
+{
+    QObject context;
+    BoxAnswer answer;
+    answerNextBox(answer, &context);
+    const QString text = QStringLiteral("ファイル /x/<b>x</b><img src=\"/x/y.png\">.bmp は開けません");
+    platform::guarded([&] { throw platform::Failure(text.toStdString()); });
+    EXPECT_EQ(answer.textFormat, Qt::PlainText);
+    EXPECT_EQ(answer.shownText.toStdString(), (text + QLatin1Char('.')).toStdString());
 }
 
 // The plain message dialog: the text, the application title, no icon.
