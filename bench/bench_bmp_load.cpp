@@ -18,6 +18,11 @@
 // the reader took from each file, on average, and os_read_per_file the same
 // as the kernel counted them (rchar), against file_bytes, the average file
 // size.
+//
+// Refusals: a folder whose 00.bmp is no regular file (a FIFO nobody writes
+// to, a link to /dev/zero, a folder, a socket), where a set load stops: the
+// time and peak rise of the one failed read, the bytes read, and the message
+// as the label.
 // The files (2 GB) are written once to a temporary folder. From a Release
 // build: cmake --build build-bench --target bench_bmp_load, then run
 // build-bench/bench/bench_bmp_load.
@@ -30,6 +35,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "platform/Failure.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -40,6 +47,10 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -294,6 +305,94 @@ void BM_LoadRunLengthSet(benchmark::State &state)
     measure(state, runLengthFolder(), loadSet);
 }
 
+// A picture folder whose 00.bmp is no regular file.
+class NonRegularFolder {
+public:
+    enum Kind { Fifo, DevZeroLink, Folder, Socket, kKinds };
+    static constexpr const char *kNames[kKinds] = {"fifo", "link to /dev/zero", "folder", "socket"};
+
+    explicit NonRegularFolder(Kind kind) : path_(dir_.filePath(QStringLiteral("00.bmp")))
+    {
+        const QByteArray path = QFile::encodeName(path_);
+        bool made = false;
+        switch (kind) {
+        case Fifo:
+            made = mkfifo(path.constData(), 0600) == 0;
+            break;
+        case DevZeroLink:
+            made = symlink("/dev/zero", path.constData()) == 0;
+            break;
+        case Folder:
+            made = mkdir(path.constData(), 0700) == 0;
+            break;
+        case Socket: {
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            made = socket_ >= 0 && static_cast<std::size_t>(path.size()) < sizeof address.sun_path;
+            if (made) {
+                std::copy(path.begin(), path.end(), address.sun_path);
+                made = bind(socket_, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+            }
+            break;
+        }
+        case kKinds:
+            break;
+        }
+        if (!dir_.isValid() || !made)
+            throw std::runtime_error("cannot make the file to refuse");
+    }
+    ~NonRegularFolder()
+    {
+        if (socket_ >= 0)
+            close(socket_);
+    }
+    NonRegularFolder(const NonRegularFolder &) = delete;
+    NonRegularFolder &operator=(const NonRegularFolder &) = delete;
+
+    const QString &path() const { return path_; }
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+    int socket_ = socket(AF_UNIX, SOCK_STREAM, 0);
+};
+
+void BM_RefuseNonRegular(benchmark::State &state)
+{
+    const auto kind = static_cast<NonRegularFolder::Kind>(state.range(0));
+    const NonRegularFolder folder(kind);
+    std::string message;
+    long worstGrowth = 0;
+    qint64 read = 0;
+    long long osRead = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        resetPeak();
+        const long before = statusKiB("VmRSS");
+        const long long osBefore = bytesReadByProcess();
+        state.ResumeTiming();
+        platform::BmpFileReader reader;
+        try {
+            reader.read(folder.path());
+            message = "(read as a picture)";
+        } catch (const platform::Failure &f) {
+            message = f.what();
+        }
+        state.PauseTiming();
+        // The count includes the reading of /proc/self/io itself; that part
+        // is the same with every kind.
+        osRead += bytesReadByProcess() - osBefore;
+        read += reader.bytesRead();
+        worstGrowth = std::max(worstGrowth, statusKiB("VmHWM") - before);
+        state.ResumeTiming();
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["peak_growth_MiB"] = static_cast<double>(worstGrowth) / 1024.0;
+    state.counters["read_per_file"] = static_cast<double>(read) / iterations;
+    state.counters["os_read_per_file"] = static_cast<double>(osRead) / iterations;
+    state.SetLabel(std::string(NonRegularFolder::kNames[kind]) + ": " + message);
+}
+
 } // namespace
 
 BENCHMARK(BM_LoadHostileSet)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
@@ -301,3 +400,8 @@ BENCHMARK(BM_ReadHonestBytes)->Unit(benchmark::kMillisecond)->UseRealTime()->Ite
 BENCHMARK(BM_LoadHonestSet)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(3);
 BENCHMARK(BM_LoadWideSet)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(3);
 BENCHMARK(BM_LoadRunLengthSet)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(3);
+BENCHMARK(BM_RefuseNonRegular)
+    ->DenseRange(0, NonRegularFolder::kKinds - 1)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Iterations(50);
