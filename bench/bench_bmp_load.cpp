@@ -18,15 +18,16 @@
 // the reader took from each file, on average, and os_read_per_file the same
 // as the kernel counted them (rchar), against file_bytes, the average file
 // size.
+// The files (2 GB) are written once to a temporary folder. From a Release
+// build: cmake --build build-bench --target bench_bmp_load, then run
+// build-bench/bench/bench_bmp_load.
 //
 // Refusals: a folder whose 00.bmp is no regular file (a FIFO nobody writes
 // to, a link to /dev/zero, a folder, a socket), where a set load stops: the
 // time and peak rise of the one failed read, the bytes read, and the message
 // as the label.
-// The files (2 GB) are written once to a temporary folder. From a Release
-// build: cmake --build build-bench --target bench_bmp_load, then run
-// build-bench/bench/bench_bmp_load.
 #include "platform/BmpReader.h"
+#include "platform/Failure.h"
 #include "tests/support/LittleEndian.h"
 
 #include <QByteArray>
@@ -34,8 +35,6 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-
-#include "platform/Failure.h"
 
 #include <benchmark/benchmark.h>
 
