@@ -366,7 +366,7 @@ modal_windows()
     local id
     for id in $(find_windows --pid "$1"); do
         [ "$id" = "$2" ] && continue
-        local WIDTH="" HEIGHT=""
+        local X Y WIDTH="" HEIGHT=""
         eval "$(window_geometry "$id")"
         [ "${WIDTH}x$HEIGHT" = 250x497 ] || echo "$id"
     done

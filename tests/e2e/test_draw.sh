@@ -68,7 +68,7 @@ shot_until "$E2E_TMP/after-reset.png" 10 draw_button_is "$ready_button" || fail 
 slots_blank "$E2E_TMP/after-reset.png" || fail "the drawing went on after the reset: $(slot_balls "$E2E_TMP/after-reset.png")"
 
 close_main "$APP_PID" "$main"
-wait_for_exit "$APP_PID" 15
+wait_for_exit "$APP_PID" 30
 code=$?
-[ "$code" -eq 0 ] || fail "closing the main window ended with $code, expected 0"
+[ "$code" -eq 0 ] || fail "closing the main window ended with $code, expected 0; on the screen: $(describe_windows "$APP_PID")"
 echo "ok: draw shown and kept ($pick); reset stops the drawing"

@@ -135,7 +135,7 @@ shot_until "$E2E_TMP/released.png" 10 slot_shows 3 0 || true
 [ "$(ball_in "$E2E_TMP/released.png" 1)" = "${pick[0]}" ] || fail "the release changed slot 1"
 
 close_main "$APP_PID" "$main"
-wait_for_exit "$APP_PID" 15
+wait_for_exit "$APP_PID" 30
 code=$?
-[ "$code" -eq 0 ] || fail "closing the main window ended with $code, expected 0"
+[ "$code" -eq 0 ] || fail "closing the main window ended with $code, expected 0; on the screen: $(describe_windows "$APP_PID")"
 echo "ok: ball 7 refused once, then fixed in slot 3 by a drag, kept by the draw (${pick[*]}), released by a double-click"

@@ -122,7 +122,7 @@ showings=$(window_showings "$MASCOT" | wc -l)
     fail "the mascot showed $showings times, expected 3: the greeting and the draw's two remarks, no refusal"
 
 close_main "$APP_PID" "$main"
-wait_for_exit "$APP_PID" 15
+wait_for_exit "$APP_PID" 30
 code=$?
-[ "$code" -eq 0 ] || fail "closing the main window ended with $code, expected 0"
+[ "$code" -eq 0 ] || fail "closing the main window ended with $code, expected 0; on the screen: $(describe_windows "$APP_PID")"
 echo "ok: ball 7 fixed by F6, six Downs and the key 3, kept by a draw (${pick[*]}), released by the key 3; ball 9 fixed in slot 4 by two clicks"

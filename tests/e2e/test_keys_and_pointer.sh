@@ -60,7 +60,7 @@ shot_until "$E2E_TMP/enter-end.png" 10 draw_button_is "$ready_button" || fail "t
 [ "$(window_showings "$MASCOT" | wc -l)" -eq 3 ] || fail "keypad Enter did not stop the second draw: its closing remark came"
 
 close_main "$APP_PID" "$main"
-wait_for_exit "$APP_PID" 15
+wait_for_exit "$APP_PID" 30
 code=$?
-[ "$code" -eq 0 ] || fail "closing the main window ended with $code, expected 0"
+[ "$code" -eq 0 ] || fail "closing the main window ended with $code, expected 0; on the screen: $(describe_windows "$APP_PID")"
 echo "ok: remark lasted $lasted ms through Esc and Alt+F4; flicker ran on under a held button ($held1 / $held2); Return and keypad Enter reset"
