@@ -301,6 +301,19 @@ pixel()
     convert "$3" -format "%[fx:int(255*p{$1,$2}.r+0.5)],%[fx:int(255*p{$1,$2}.g+0.5)],%[fx:int(255*p{$1,$2}.b+0.5)]" info: 2>/dev/null
 }
 
+# pixels SHOT X Y [X Y ...]: the colours at those points as "R,G,B", one a
+# line, read by one process.
+pixels()
+{
+    local shot=$1 format=""
+    shift
+    while [ $# -ge 2 ]; do
+        format+="%[fx:int(255*p{$1,$2}.r+0.5)],%[fx:int(255*p{$1,$2}.g+0.5)],%[fx:int(255*p{$1,$2}.b+0.5)]\n"
+        shift 2
+    done
+    convert "$shot" -format "$format" info: 2>/dev/null
+}
+
 # region_hash SHOT X Y WIDTH HEIGHT: a hash of the pixels of that part of SHOT,
 # to tell whether it looks as it did.
 region_hash()
@@ -566,12 +579,9 @@ pointer_aside()
 # is navy at the middle of each side, "none" when none of it is.
 slot_frame()
 {
-    local left=$((X + SLOT_LEFTS[$2 - 1] - 2)) top=$((Y + SLOT_TOP - 2)) c navy=0 points
-    points=("$((left + 21)) $top" "$((left + 21)) $((top + 41))" "$left $((top + 21))" "$((left + 41)) $((top + 21))")
-    for c in "${points[@]}"; do
-        # shellcheck disable=SC2086
-        [ "$(pixel $c "$1")" = 0,0,128 ] && navy=$((navy + 1))
-    done
+    local left=$((X + SLOT_LEFTS[$2 - 1] - 2)) top=$((Y + SLOT_TOP - 2)) navy
+    navy=$(pixels "$1" $((left + 21)) "$top" $((left + 21)) $((top + 41)) "$left" $((top + 21)) $((left + 41)) $((top + 21)) |
+        grep -c '^0,0,128$')
     case $navy in 4) echo navy ;; 0) echo none ;; *) echo mixed ;; esac
 }
 

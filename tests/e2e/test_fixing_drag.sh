@@ -27,17 +27,22 @@ ball_in()
 # has the window's colour, "mixed" otherwise.
 frame_of()
 {
-    local left=$((X + SLOT_LEFTS[$2 - 1] - 2)) top=$((Y + SLOT_TOP - 2)) ring=() outside=() c
-    # Both rows / columns of the ring on each side, at the middle of the side.
-    ring+=("$(pixel $((left + 21)) "$top" "$1")" "$(pixel $((left + 21)) $((top + 1)) "$1")")
-    ring+=("$(pixel $((left + 21)) $((top + 41)) "$1")" "$(pixel $((left + 21)) $((top + 40)) "$1")")
-    ring+=("$(pixel "$left" $((top + 21)) "$1")" "$(pixel $((left + 1)) $((top + 21)) "$1")")
-    ring+=("$(pixel $((left + 41)) $((top + 21)) "$1")" "$(pixel $((left + 40)) $((top + 21)) "$1")")
-    ring+=("$(pixel "$left" "$top" "$1")" "$(pixel $((left + 41)) $((top + 41)) "$1")")
-    outside+=("$(pixel $((left - 1)) $((top + 21)) "$1")" "$(pixel $((left + 42)) $((top + 21)) "$1")")
-    outside+=("$(pixel $((left + 21)) $((top - 1)) "$1")")
-    local face navy=0
-    face=$(pixel $((X + 200)) $((Y + 4)) "$1") # the window's own colour, above the bevel
+    local left=$((X + SLOT_LEFTS[$2 - 1] - 2)) top=$((Y + SLOT_TOP - 2)) colours ring=() outside=() c face
+    mapfile -t colours < <(pixels "$1" \
+        $((left + 21)) "$top" $((left + 21)) $((top + 1)) \
+        $((left + 21)) $((top + 41)) $((left + 21)) $((top + 40)) \
+        "$left" $((top + 21)) $((left + 1)) $((top + 21)) \
+        $((left + 41)) $((top + 21)) $((left + 40)) $((top + 21)) \
+        "$left" "$top" $((left + 41)) $((top + 41)) \
+        $((left - 1)) $((top + 21)) $((left + 42)) $((top + 21)) $((left + 21)) $((top - 1)) \
+        $((X + 200)) $((Y + 4)))
+    # Both rows / columns of the ring on each side, at the middle of the side,
+    # two corners; three points just outside; the window's own colour, above
+    # the bevel.
+    ring=("${colours[@]:0:10}")
+    outside=("${colours[@]:10:3}")
+    face=${colours[13]}
+    local navy=0
     for c in "${ring[@]}"; do [ "$c" = "$NAVY" ] && navy=$((navy + 1)); done
     for c in "${outside[@]}"; do [ "$c" = "$NAVY" ] && { echo mixed; return; }; done
     if [ "$navy" -eq "${#ring[@]}" ]; then

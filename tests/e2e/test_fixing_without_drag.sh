@@ -20,13 +20,12 @@ load_ball_tiles
 # "focused" when it has the white dashed ring further out, "both" or "none".
 ring_of()
 {
-    local x y navy=0 white=0 i c
+    local x y navy=0 white i points=() colours
     read -r x y <<<"$(palette_ball_corner "$2")"
-    [ "$(pixel $((x - 1)) $((y + 19)) "$1")" = "$NAVY" ] && [ "$(pixel $((x + 38)) $((y + 19)) "$1")" = "$NAVY" ] && navy=1
-    for i in $(seq 0 4 47); do
-        c=$(pixel $((x - 5)) $((y - 5 + i)) "$1")
-        [ "$c" = 255,255,255 ] && white=$((white + 1))
-    done
+    for i in $(seq 0 4 47); do points+=($((x - 5)) $((y - 5 + i))); done
+    mapfile -t colours < <(pixels "$1" $((x - 1)) $((y + 19)) $((x + 38)) $((y + 19)) "${points[@]}")
+    [ "${colours[0]}" = "$NAVY" ] && [ "${colours[1]}" = "$NAVY" ] && navy=1
+    white=$(printf '%s\n' "${colours[@]:2}" | grep -c '^255,255,255$')
     [ "$white" -ge 4 ] && white=1 || white=0
     case "$navy$white" in 11) echo both ;; 10) echo selected ;; 01) echo focused ;; *) echo none ;; esac
 }
