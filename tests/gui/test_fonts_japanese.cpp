@@ -1,6 +1,6 @@
 // The design's faces on a Japanese desktop, where fontconfig lists every face
-// under its Japanese name, and where only the further fallbacks are
-// installed: the IPA faces of fixed width, "IPAゴシック" and "IPA P明朝".
+// under its Japanese name, with only two of the fallback faces installed:
+// "IPAゴシック" (IPAGothic) and "IPA P明朝" (IPAPMincho).
 #include "Faces.h"
 
 #include "platform/Fonts.h"
