@@ -69,7 +69,8 @@ while :; do
     elapsed=$(ms_between "$pressed" "$(now)")
     [ "$HEIGHT" -eq "$COMPACT_H" ] && [ "$elapsed" -gt 1000 ] && break
     [ "$elapsed" -lt 15000 ] || fail "the window was not compact again 15 s after the key press"
-    sleep 0.15
+    # No pause: a page shows for about a second, and under load one
+    # screenshot alone takes most of that.
 done
 took=$(ms_between "$pressed" "$(now)")
 [ "$took" -ge 5000 ] || fail "the presentation ended after $took ms, expected at least 5000"
