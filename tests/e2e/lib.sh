@@ -85,6 +85,17 @@ e2e_init()
     export ZAWAMORI_SEED=1
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
+    # The pixels looked at are those of the plain desktop: a Japanese desktop
+    # names the faces otherwise, a doubled screen or another style moves them.
+    local variable
+    for variable in $(compgen -e); do
+        [[ $variable == LC_* ]] && unset "$variable"
+    done
+    export LANG=C.UTF-8
+    unset LANGUAGE FC_LANG QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR \
+        QT_ENABLE_HIGHDPI_SCALING QT_SCALE_FACTOR_ROUNDING_POLICY QT_USE_PHYSICAL_DPI QT_FONT_DPI \
+        QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION \
+        GNOME_DESKTOP_SESSION_ID QT_IM_MODULE QT_PLUGIN_PATH QT_QPA_FONTDIR FONTCONFIG_FILE FONTCONFIG_PATH
     # The sanitizer build's leak report, as under ctest, when run by hand.
     export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$E2E_LIB_DIR/../lsan.supp}
 
@@ -146,6 +157,37 @@ wait_for_exit()
         sleep 0.05
     done
     wait "$pid" 2>/dev/null
+}
+
+# await SECONDS COMMAND [ARGS...]: runs COMMAND every 50 ms until it
+# succeeds; fails (status 1) when it has not within SECONDS.
+await()
+{
+    local deadline
+    deadline=$(($(date +%s%N) + $1 * 1000000000))
+    shift
+    until "$@"; do
+        [ "$(date +%s%N)" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+# shot_until FILE SECONDS COMMAND [ARGS...]: takes screenshots into FILE until
+# `COMMAND ARGS... FILE` succeeds on one; fails (status 1) when none did
+# within SECONDS. FILE then holds the last screenshot, for the message.
+shot_until()
+{
+    local file=$1 timeout=$2
+    shift 2
+    await "$timeout" _shot_then "$file" "$@"
+}
+
+_shot_then()
+{
+    local file=$1
+    shift
+    screenshot "$file"
+    "$@" "$file"
 }
 
 # find_windows [--pid PID] [--size WxH] [NAME_REGEX]: ids of visible windows,
@@ -259,30 +301,67 @@ pixel()
     convert "$3" -format "%[fx:int(255*p{$1,$2}.r+0.5)],%[fx:int(255*p{$1,$2}.g+0.5)],%[fx:int(255*p{$1,$2}.b+0.5)]" info: 2>/dev/null
 }
 
+# pixels SHOT X Y [X Y ...]: the colours at those points as "R,G,B", one a
+# line, read by one process.
+pixels()
+{
+    local shot=$1 format=""
+    shift
+    while [ $# -ge 2 ]; do
+        format+="%[fx:int(255*p{$1,$2}.r+0.5)],%[fx:int(255*p{$1,$2}.g+0.5)],%[fx:int(255*p{$1,$2}.b+0.5)]\n"
+        shift 2
+    done
+    convert "$shot" -format "$format" info: 2>/dev/null
+}
+
+# region_hash SHOT X Y WIDTH HEIGHT: a hash of the pixels of that part of SHOT,
+# to tell whether it looks as it did.
+region_hash()
+{
+    convert "$1" -crop "$4x$5+$2+$3" +repage -alpha off -format '%#' info: 2>/dev/null
+}
+
 # load_ball_tiles: the built-in balls as they look on screen, each tile of
-# assets/balls.png drawn onto white, for ball_at. Call once before ball_at.
+# assets/balls.png drawn onto white, known by the hash of its pixels, for
+# ball_at and balls_at. Call once before them.
+declare -gA E2E_BALL_OF_HASH=()
 load_ball_tiles()
 {
-    local balls="$E2E_LIB_DIR/../../assets/balls.png" i
-    for i in $(seq 0 43); do
-        convert "$balls" -crop "38x38+$((38 * i))+0" +repage -background white -flatten "$E2E_TMP/ball$i.png" ||
-            fail "could not cut ball $i out of $balls"
+    local balls="$E2E_LIB_DIR/../../assets/balls.png" hashes i=0 hash
+    hashes=$(convert "$balls" -crop 38x38 +repage -background white -alpha remove -alpha off \
+        -format '%#\n' info: 2>/dev/null) || fail "could not cut the balls out of $balls"
+    E2E_BALL_OF_HASH=()
+    for hash in $hashes; do
+        E2E_BALL_OF_HASH[$hash]=$i
+        i=$((i + 1))
     done
+    [ "$i" -eq 44 ] && [ "${#E2E_BALL_OF_HASH[@]}" -eq 44 ] || fail "expected 44 distinct balls in $balls, found $i"
+}
+
+# balls_at SHOT X Y [X Y ...]: the numbers of the balls whose 38 x 38 pictures
+# have their top-left corners at those points (0 for the blank ball, "?" for
+# none), space-separated, read by one process. Needs load_ball_tiles.
+balls_at()
+{
+    local shot=$1 crops=() hash out=()
+    shift
+    while [ $# -ge 2 ]; do
+        crops+=("(" -clone 0 -crop "38x38+$1+$2" +repage ")")
+        shift 2
+    done
+    for hash in $(convert "$shot" -alpha off "${crops[@]}" -delete 0 -format '%#\n' info: 2>/dev/null); do
+        out+=("${E2E_BALL_OF_HASH[$hash]:-?}")
+    done
+    echo "${out[*]}"
 }
 
 # ball_at SHOT X Y: the number of the ball whose 38 x 38 picture has its
 # top-left corner at X,Y (0 for the blank ball), or "?". Needs load_ball_tiles.
 ball_at()
 {
-    local i
-    convert "$1" -crop "38x38+$2+$3" +repage "$E2E_TMP/crop.png"
-    for i in $(seq 0 43); do
-        if [ "$(compare -metric AE "$E2E_TMP/crop.png" "$E2E_TMP/ball$i.png" null: 2>&1)" = "0" ]; then
-            echo "$i"
-            return
-        fi
-    done
-    echo "?"
+    local n
+    n=$(balls_at "$1" "$2" "$3")
+    echo "${n:-?}"
 }
 
 # close_window ID: Alt+F4 on the window, so openbox asks it to close as the
@@ -291,6 +370,49 @@ close_window()
 {
     xdotool windowactivate --sync "$1" 2>/dev/null
     xdotool key --clearmodifiers alt+F4
+}
+
+# modal_windows PID MAIN: the program's visible windows other than MAIN and
+# the palette, one id a line: a remark of the mascot, a message box.
+modal_windows()
+{
+    local id
+    for id in $(find_windows --pid "$1"); do
+        [ "$id" = "$2" ] && continue
+        local X Y WIDTH="" HEIGHT=""
+        eval "$(window_geometry "$id")"
+        [ "${WIDTH}x$HEIGHT" = 250x497 ] || echo "$id"
+    done
+}
+
+_nothing_modal()
+{
+    [ -z "$(modal_windows "$1" "$2")" ]
+}
+
+# close_main PID MAIN: closes the main window as the user does, once nothing
+# blocks it: the program drops a close request that comes while a remark or a
+# message box is up, as every modal window does. With the window log running
+# it also waits for the farewell to show, the sign the request arrived, and
+# fails with what was on the screen when it did not.
+close_main()
+{
+    local pid=$1 main=$2 before="" shown
+    await 20 _nothing_modal "$pid" "$main" ||
+        fail "still up 20 s later, blocking the close: $(describe_windows "$pid")"
+    xdotool windowactivate --sync "$main" 2>/dev/null
+    active_is "$main" 5 || fail "the main window did not get the keyboard for Alt+F4; active: $(xdotool getactivewindow 2>/dev/null)"
+    [ -z "$E2E_WINDOW_LOG" ] || before=$(window_showings 292x273 | wc -l)
+    local windows
+    windows=$(describe_windows "$pid")
+    xdotool key --clearmodifiers alt+F4
+    [ -n "$E2E_WINDOW_LOG" ] || return 0
+    for ((shown = 0; shown < 300; shown++)); do
+        [ "$(window_showings 292x273 | wc -l)" -gt "$before" ] && return 0
+        is_running "$pid" || return 0
+        sleep 0.05
+    done
+    fail "no farewell within 15 s of Alt+F4 on the main window; on the screen then: $windows; now: $(describe_windows "$pid")"
 }
 
 # active_is WINDOW [SECONDS]: true once WINDOW has the keyboard, within
@@ -400,16 +522,66 @@ slot_ball()
     ball_at "$1" $((X + SLOT_LEFTS[$2 - 1])) $((Y + SLOT_TOP))
 }
 
+# slot_balls SHOT: the six numbers shown in the slots, space-separated.
+slot_balls()
+{
+    local s points=()
+    for s in 0 1 2 3 4 5; do points+=($((X + SLOT_LEFTS[s])) $((Y + SLOT_TOP))); done
+    balls_at "$1" "${points[@]}"
+}
+
+# slot_shows SLOT N SHOT: slot 1..6 shows ball N (0 for the blank ball).
+slot_shows()
+{
+    [ "$(slot_ball "$3" "$1")" = "$2" ]
+}
+
+# slots_drawn SHOT: the slots show six numbered balls.
+slots_drawn()
+{
+    [[ " $(slot_balls "$1") " =~ ^(\ ([1-9]|[1-3][0-9]|4[0-3])){6}\ $ ]]
+}
+
+# slots_drawn_other PICK SHOT: the slots show six numbered balls, not PICK.
+slots_drawn_other()
+{
+    slots_drawn "$2" && [ "$(slot_balls "$2")" != "$1" ]
+}
+
+# slots_blank SHOT: the six slots show the blank ball.
+slots_blank()
+{
+    [ "$(slot_balls "$1")" = "0 0 0 0 0 0" ]
+}
+
+# draw_button SHOT: a hash of how "当てるでぇー" looks; with the pointer
+# elsewhere it looks the same whenever no drawing runs.
+draw_button()
+{
+    region_hash "$1" $((X + 17)) $((Y + 120)) 194 25
+}
+
+# draw_button_is HASH SHOT: "当てるでぇー" looks as HASH says. A drawing gives
+# the button back last, after its closing remark.
+draw_button_is()
+{
+    [ "$(draw_button "$2")" = "$1" ]
+}
+
+# pointer_aside: the pointer over the main window's bare top right corner,
+# off every control.
+pointer_aside()
+{
+    xdotool mousemove --sync $((X + 360)) $((Y + 10))
+}
+
 # slot_frame SHOT SLOT: "navy" when the 2-pixel square around the slot's ball
 # is navy at the middle of each side, "none" when none of it is.
 slot_frame()
 {
-    local left=$((X + SLOT_LEFTS[$2 - 1] - 2)) top=$((Y + SLOT_TOP - 2)) c navy=0 points
-    points=("$((left + 21)) $top" "$((left + 21)) $((top + 41))" "$left $((top + 21))" "$((left + 41)) $((top + 21))")
-    for c in "${points[@]}"; do
-        # shellcheck disable=SC2086
-        [ "$(pixel $c "$1")" = 0,0,128 ] && navy=$((navy + 1))
-    done
+    local left=$((X + SLOT_LEFTS[$2 - 1] - 2)) top=$((Y + SLOT_TOP - 2)) navy
+    navy=$(pixels "$1" $((left + 21)) "$top" $((left + 21)) $((top + 41)) "$left" $((top + 21)) $((left + 41)) $((top + 21)) |
+        grep -c '^0,0,128$')
     case $navy in 4) echo navy ;; 0) echo none ;; *) echo mixed ;; esac
 }
 

@@ -27,17 +27,22 @@ ball_in()
 # has the window's colour, "mixed" otherwise.
 frame_of()
 {
-    local left=$((X + SLOT_LEFTS[$2 - 1] - 2)) top=$((Y + SLOT_TOP - 2)) ring=() outside=() c
-    # Both rows / columns of the ring on each side, at the middle of the side.
-    ring+=("$(pixel $((left + 21)) "$top" "$1")" "$(pixel $((left + 21)) $((top + 1)) "$1")")
-    ring+=("$(pixel $((left + 21)) $((top + 41)) "$1")" "$(pixel $((left + 21)) $((top + 40)) "$1")")
-    ring+=("$(pixel "$left" $((top + 21)) "$1")" "$(pixel $((left + 1)) $((top + 21)) "$1")")
-    ring+=("$(pixel $((left + 41)) $((top + 21)) "$1")" "$(pixel $((left + 40)) $((top + 21)) "$1")")
-    ring+=("$(pixel "$left" "$top" "$1")" "$(pixel $((left + 41)) $((top + 41)) "$1")")
-    outside+=("$(pixel $((left - 1)) $((top + 21)) "$1")" "$(pixel $((left + 42)) $((top + 21)) "$1")")
-    outside+=("$(pixel $((left + 21)) $((top - 1)) "$1")")
-    local face navy=0
-    face=$(pixel $((X + 200)) $((Y + 4)) "$1") # the window's own colour, above the bevel
+    local left=$((X + SLOT_LEFTS[$2 - 1] - 2)) top=$((Y + SLOT_TOP - 2)) colours ring=() outside=() c face
+    mapfile -t colours < <(pixels "$1" \
+        $((left + 21)) "$top" $((left + 21)) $((top + 1)) \
+        $((left + 21)) $((top + 41)) $((left + 21)) $((top + 40)) \
+        "$left" $((top + 21)) $((left + 1)) $((top + 21)) \
+        $((left + 41)) $((top + 21)) $((left + 40)) $((top + 21)) \
+        "$left" "$top" $((left + 41)) $((top + 41)) \
+        $((left - 1)) $((top + 21)) $((left + 42)) $((top + 21)) $((left + 21)) $((top - 1)) \
+        $((X + 200)) $((Y + 4)))
+    # Both rows / columns of the ring on each side, at the middle of the side,
+    # two corners; three points just outside; the window's own colour, above
+    # the bevel.
+    ring=("${colours[@]:0:10}")
+    outside=("${colours[@]:10:3}")
+    face=${colours[13]}
+    local navy=0
     for c in "${ring[@]}"; do [ "$c" = "$NAVY" ] && navy=$((navy + 1)); done
     for c in "${outside[@]}"; do [ "$c" = "$NAVY" ] && { echo mixed; return; }; done
     if [ "$navy" -eq "${#ring[@]}" ]; then
@@ -72,7 +77,6 @@ drag_ball()
     done
     sleep 0.2
     xdotool mouseup 1
-    sleep 0.5
 }
 
 start_window_log
@@ -93,7 +97,8 @@ MIDWAY_SHOT="$E2E_TMP/midway.png"
 drag_ball 7 3
 wait_for_showings "$MASCOT" 2 10 ||
     fail "no refusal after the first drop, or it did not close itself (seed $ZAWAMORI_SEED refuses the first drop)"
-screenshot "$E2E_TMP/refused.png"
+# The remark covered the slots; they show once drawn again.
+shot_until "$E2E_TMP/refused.png" 10 slot_shows 3 0 || true
 [ "$(ball_in "$E2E_TMP/refused.png" 3)" = 0 ] && [ "$(frame_of "$E2E_TMP/refused.png" 3)" = none ] ||
     fail "slot 3 changed although the ball was refused"
 read -r mid_x mid_y <<<"$MIDWAY_AT"
@@ -103,7 +108,7 @@ read -r mid_x mid_y <<<"$MIDWAY_AT"
 # --- the second drag fixes it
 MIDWAY_SHOT=""
 drag_ball 7 3
-screenshot "$E2E_TMP/fixed.png"
+shot_until "$E2E_TMP/fixed.png" 10 slot_shows 3 7 || true
 [ "$(ball_in "$E2E_TMP/fixed.png" 3)" = 7 ] || fail "slot 3 shows $(ball_in "$E2E_TMP/fixed.png" 3) after the drop, expected 7"
 [ "$(frame_of "$E2E_TMP/fixed.png" 3)" = navy ] || fail "slot 3 has no 2-pixel navy frame after the drop"
 for s in 1 2 4 5 6; do
@@ -116,8 +121,7 @@ showings=$(window_showings "$MASCOT" | wc -l)
 # --- a draw keeps 7 in slot 3
 xdotool mousemove --sync $((X + 114)) $((Y + 132)) click 1 # 当てるでぇー
 wait_for_showings "$MASCOT" $((showings + 2)) 20 || fail "the draw did not end with its closing remark"
-sleep 0.3
-screenshot "$E2E_TMP/drawn.png"
+shot_until "$E2E_TMP/drawn.png" 10 slots_drawn || true
 pick=()
 for s in 1 2 3 4 5 6; do pick+=("$(ball_in "$E2E_TMP/drawn.png" "$s")"); done
 [ "${pick[2]}" = 7 ] || fail "the draw did not keep 7 in slot 3: ${pick[*]}"
@@ -130,14 +134,13 @@ done
 
 # --- a double-click on the label "ドラッグ" under slot 3 releases it
 xdotool mousemove --sync $((X + 135 + 20)) $((Y + 98 + 6)) click --repeat 2 --delay 80 1
-sleep 0.5
-screenshot "$E2E_TMP/released.png"
+shot_until "$E2E_TMP/released.png" 10 slot_shows 3 0 || true
 [ "$(ball_in "$E2E_TMP/released.png" 3)" = 0 ] || fail "slot 3 does not show the blank ball after the release"
 [ "$(frame_of "$E2E_TMP/released.png" 3)" = none ] || fail "slot 3 kept its frame after the release"
 [ "$(ball_in "$E2E_TMP/released.png" 1)" = "${pick[0]}" ] || fail "the release changed slot 1"
 
-close_window "$main"
-wait_for_exit "$APP_PID" 15
+close_main "$APP_PID" "$main"
+wait_for_exit "$APP_PID" 30
 code=$?
-[ "$code" -eq 0 ] || fail "closing the main window ended with $code, expected 0"
+[ "$code" -eq 0 ] || fail "closing the main window ended with $code, expected 0; on the screen: $(describe_windows "$APP_PID")"
 echo "ok: ball 7 refused once, then fixed in slot 3 by a drag, kept by the draw (${pick[*]}), released by a double-click"

@@ -20,15 +20,20 @@ load_ball_tiles
 # "focused" when it has the white dashed ring further out, "both" or "none".
 ring_of()
 {
-    local x y navy=0 white=0 i c
+    local x y navy=0 white i points=() colours
     read -r x y <<<"$(palette_ball_corner "$2")"
-    [ "$(pixel $((x - 1)) $((y + 19)) "$1")" = "$NAVY" ] && [ "$(pixel $((x + 38)) $((y + 19)) "$1")" = "$NAVY" ] && navy=1
-    for i in $(seq 0 4 47); do
-        c=$(pixel $((x - 5)) $((y - 5 + i)) "$1")
-        [ "$c" = 255,255,255 ] && white=$((white + 1))
-    done
+    for i in $(seq 0 4 47); do points+=($((x - 5)) $((y - 5 + i))); done
+    mapfile -t colours < <(pixels "$1" $((x - 1)) $((y + 19)) $((x + 38)) $((y + 19)) "${points[@]}")
+    [ "${colours[0]}" = "$NAVY" ] && [ "${colours[1]}" = "$NAVY" ] && navy=1
+    white=$(printf '%s\n' "${colours[@]:2}" | grep -c '^255,255,255$')
     [ "$white" -ge 4 ] && white=1 || white=0
     case "$navy$white" in 11) echo both ;; 10) echo selected ;; 01) echo focused ;; *) echo none ;; esac
+}
+
+# ring_is N STATE SHOT: ball N's rings are as ring_of says STATE.
+ring_is()
+{
+    [ "$(ring_of "$3" "$1")" = "$2" ]
 }
 
 keep_shot()
@@ -49,14 +54,12 @@ active_is "$main" 2 || fail "the main window is not active after the greeting"
 xdotool key F6
 active_is "$palette" 2 || fail "F6 did not bring the keyboard to the palette"
 xdotool key Down Down Down Down Down Down
-sleep 0.3
-screenshot "$E2E_TMP/focus7.png"
+shot_until "$E2E_TMP/focus7.png" 10 ring_is 7 focused || true
 [ "$(ring_of "$E2E_TMP/focus7.png" 7)" = focused ] || fail "ball 7 shows no focus ring after F6 and six Downs: $(ring_of "$E2E_TMP/focus7.png" 7)"
 [ "$(ring_of "$E2E_TMP/focus7.png" 1)" = none ] || fail "ball 1 kept a ring"
 
 xdotool key 3
-sleep 0.5
-screenshot "$E2E_TMP/fixed.png"
+shot_until "$E2E_TMP/fixed.png" 10 slot_shows 3 7 || true
 [ "$(slot_ball "$E2E_TMP/fixed.png" 3)" = 7 ] || fail "slot 3 shows $(slot_ball "$E2E_TMP/fixed.png" 3) after the key 3, expected 7"
 [ "$(slot_frame "$E2E_TMP/fixed.png" 3)" = navy ] || fail "slot 3 is not framed in navy after the key 3"
 for s in 1 2 4 5 6; do
@@ -65,14 +68,12 @@ done
 
 # Space chooses the focused ball; the focus moves on, the choice stays.
 xdotool key space Down
-sleep 0.3
-screenshot "$E2E_TMP/chosen.png"
+shot_until "$E2E_TMP/chosen.png" 10 ring_is 8 focused || true
 keep_shot "$E2E_TMP/chosen.png" palette-chosen-7-focus-8.png
 [ "$(ring_of "$E2E_TMP/chosen.png" 7)" = selected ] || fail "ball 7 is not ringed in navy after Space: $(ring_of "$E2E_TMP/chosen.png" 7)"
 [ "$(ring_of "$E2E_TMP/chosen.png" 8)" = focused ] || fail "ball 8 has no focus ring: $(ring_of "$E2E_TMP/chosen.png" 8)"
 xdotool key Escape
-sleep 0.3
-screenshot "$E2E_TMP/letgo.png"
+shot_until "$E2E_TMP/letgo.png" 10 ring_is 7 none || true
 [ "$(ring_of "$E2E_TMP/letgo.png" 7)" = none ] || fail "Esc did not let go of ball 7"
 
 xdotool key F6
@@ -80,16 +81,15 @@ active_is "$main" 2 || fail "F6 did not bring the keyboard back to the main wind
 showings=$(window_showings "$MASCOT" | wc -l)
 xdotool key Tab Tab Tab Tab Tab space # from the reset button round to 当てるでぇー
 wait_for_showings "$MASCOT" $((showings + 2)) 20 || fail "the draw did not run from the keyboard"
-sleep 0.3
-screenshot "$E2E_TMP/drawn.png"
+# The remark covered the slots; they show once drawn again.
+shot_until "$E2E_TMP/drawn.png" 10 slots_drawn || true
 pick=()
 for s in 1 2 3 4 5 6; do pick+=("$(slot_ball "$E2E_TMP/drawn.png" "$s")"); done
 [ "${pick[2]}" = 7 ] || fail "the draw did not keep 7 in slot 3: ${pick[*]}"
 [ "$(slot_frame "$E2E_TMP/drawn.png" 3)" = navy ] || fail "slot 3 lost its frame in the draw"
 
 xdotool key 3
-sleep 0.3
-screenshot "$E2E_TMP/released.png"
+shot_until "$E2E_TMP/released.png" 10 slot_shows 3 0 || true
 [ "$(slot_ball "$E2E_TMP/released.png" 3)" = 0 ] || fail "the key 3 did not release slot 3"
 [ "$(slot_frame "$E2E_TMP/released.png" 3)" = none ] || fail "slot 3 kept its frame after the key 3"
 [ "$(slot_ball "$E2E_TMP/released.png" 1)" = "${pick[0]}" ] || fail "the key 3 changed slot 1"
@@ -97,8 +97,7 @@ screenshot "$E2E_TMP/released.png"
 # --- single clicks
 read -r bx by <<<"$(palette_ball_corner 9)"
 xdotool mousemove --sync $((bx + 19)) $((by + 19)) click 1
-sleep 0.3
-screenshot "$E2E_TMP/clicked9.png"
+shot_until "$E2E_TMP/clicked9.png" 10 ring_is 9 selected || true
 keep_shot "$E2E_TMP/clicked9.png" palette-clicked-9.png
 [ "$(ring_of "$E2E_TMP/clicked9.png" 9)" = selected ] || fail "a click on ball 9 did not ring it: $(ring_of "$E2E_TMP/clicked9.png" 9)"
 for n in 1 8; do
@@ -106,8 +105,7 @@ for n in 1 8; do
 done
 
 xdotool mousemove --sync $((X + SLOT_LEFTS[3] + 19)) $((Y + SLOT_TOP + 19)) click 1
-sleep 0.5
-screenshot "$E2E_TMP/placed.png"
+shot_until "$E2E_TMP/placed.png" 10 slot_shows 4 9 || true
 [ "$(slot_ball "$E2E_TMP/placed.png" 4)" = 9 ] || fail "slot 4 shows $(slot_ball "$E2E_TMP/placed.png" 4) after the clicks, expected 9"
 [ "$(slot_frame "$E2E_TMP/placed.png" 4)" = navy ] || fail "slot 4 is not framed after the clicks"
 [ "$(ring_of "$E2E_TMP/placed.png" 9)" = none ] || fail "ball 9 is still chosen after it was placed"
@@ -122,8 +120,8 @@ showings=$(window_showings "$MASCOT" | wc -l)
 [ "$showings" -eq 3 ] ||
     fail "the mascot showed $showings times, expected 3: the greeting and the draw's two remarks, no refusal"
 
-close_window "$main"
-wait_for_exit "$APP_PID" 15
+close_main "$APP_PID" "$main"
+wait_for_exit "$APP_PID" 30
 code=$?
-[ "$code" -eq 0 ] || fail "closing the main window ended with $code, expected 0"
+[ "$code" -eq 0 ] || fail "closing the main window ended with $code, expected 0; on the screen: $(describe_windows "$APP_PID")"
 echo "ok: ball 7 fixed by F6, six Downs and the key 3, kept by a draw (${pick[*]}), released by the key 3; ball 9 fixed in slot 4 by two clicks"

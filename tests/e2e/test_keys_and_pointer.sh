@@ -6,23 +6,17 @@ source "$(dirname "$0")/lib.sh"
 e2e_init "${1:-}"
 
 MASCOT=292x273
-SLOT_LEFTS=(26 82 138 193 249 305)
 
 load_ball_tiles
-
-# slots SHOT: the six numbers shown, space-separated ("?" where none is read).
-slots()
-{
-    local s out=()
-    for s in 1 2 3 4 5 6; do out+=("$(ball_at "$1" $((X + SLOT_LEFTS[s - 1])) $((Y + 57)))"); done
-    echo "${out[*]}"
-}
 
 start_window_log
 start_app
 main=$(wait_for_window --pid "$APP_PID" --timeout 60 Zawamori) || fail "the main window did not appear"
 wait_for_showings "$MASCOT" 1 30 || fail "the greeting did not show and close itself"
 eval "$(window_geometry "$main")"
+pointer_aside
+screenshot "$E2E_TMP/before.png"
+ready_button=$(draw_button "$E2E_TMP/before.png")
 
 # --- Esc and Alt+F4 while the opening remark shows: it still lasts its 2 s
 xdotool mousemove --sync $((X + 114)) $((Y + 132)) click 1 # 当てるでぇー
@@ -39,37 +33,34 @@ lasted=$(ms_between "$shown" "$hidden")
 is_running "$APP_PID" || fail "the program ended"
 
 # --- during the flicker: the mouse button held down on slot 1, then Return on
-# the focused "やりなおし". Pictures are read only afterwards: reading them
-# takes longer than the flicker lasts.
-xdotool mousemove --sync $((X + SLOT_LEFTS[0] + 19)) $((Y + 57 + 19)) mousedown 1
-sleep 0.1
-screenshot "$E2E_TMP/held1.png"
-sleep 0.2
-screenshot "$E2E_TMP/held2.png"
+# the focused "やりなおし".
+xdotool mousemove --sync $((X + SLOT_LEFTS[0] + 19)) $((Y + SLOT_TOP + 19)) mousedown 1
+shot_until "$E2E_TMP/held1.png" 10 slots_drawn || fail "no numbers in the slots while the button was held"
+held1=$(slot_balls "$E2E_TMP/held1.png")
+shot_until "$E2E_TMP/held2.png" 10 slots_drawn_other "$held1" ||
+    fail "the slots stood still while the button was held on a slot image: $held1"
+held2=$(slot_balls "$E2E_TMP/held2.png")
 xdotool mouseup 1
 xdotool key Return
-sleep 0.3
-screenshot "$E2E_TMP/return.png"
-sleep 4
+shot_until "$E2E_TMP/return.png" 10 slots_blank || fail "Return did not reset: $(slot_balls "$E2E_TMP/return.png")"
+pointer_aside
+# The drawing ends once it sees the reset; it would say its closing remark
+# before it gave the draw button back.
+shot_until "$E2E_TMP/return-end.png" 10 draw_button_is "$ready_button" || fail "the first draw did not end after Return"
 [ "$(window_showings "$MASCOT" | wc -l)" -eq 2 ] || fail "Return did not stop the first draw: its closing remark came"
-held1=$(slots "$E2E_TMP/held1.png")
-held2=$(slots "$E2E_TMP/held2.png")
-[ "$held1" != "$held2" ] || fail "the slots stood still while the button was held on a slot image: $held1"
-[ "$(slots "$E2E_TMP/return.png")" = "0 0 0 0 0 0" ] || fail "Return did not reset: $(slots "$E2E_TMP/return.png")"
 
 # --- keypad Enter likewise, in the next draw
 xdotool mousemove --sync $((X + 114)) $((Y + 132)) click 1
+pointer_aside
 wait_for_showings "$MASCOT" 3 10 || fail "no opening remark for the second draw"
-sleep 0.5
+shot_until "$E2E_TMP/second.png" 10 slots_drawn || fail "no numbers in the slots in the second draw"
 xdotool key KP_Enter
-sleep 0.3
-screenshot "$E2E_TMP/enter.png"
-sleep 4
+shot_until "$E2E_TMP/enter.png" 10 slots_blank || fail "keypad Enter did not reset: $(slot_balls "$E2E_TMP/enter.png")"
+shot_until "$E2E_TMP/enter-end.png" 10 draw_button_is "$ready_button" || fail "the second draw did not end after keypad Enter"
 [ "$(window_showings "$MASCOT" | wc -l)" -eq 3 ] || fail "keypad Enter did not stop the second draw: its closing remark came"
-[ "$(slots "$E2E_TMP/enter.png")" = "0 0 0 0 0 0" ] || fail "keypad Enter did not reset: $(slots "$E2E_TMP/enter.png")"
 
-close_window "$main"
-wait_for_exit "$APP_PID" 15
+close_main "$APP_PID" "$main"
+wait_for_exit "$APP_PID" 30
 code=$?
-[ "$code" -eq 0 ] || fail "closing the main window ended with $code, expected 0"
+[ "$code" -eq 0 ] || fail "closing the main window ended with $code, expected 0; on the screen: $(describe_windows "$APP_PID")"
 echo "ok: remark lasted $lasted ms through Esc and Alt+F4; flicker ran on under a held button ($held1 / $held2); Return and keypad Enter reset"

@@ -30,6 +30,12 @@ for ((i = 0; i <= 43; i++)); do
         fail "cannot write $name"
 done
 
+# slot1_shows_new_blank SHOT: the middle of slot 1 has the new blank ball's colour.
+slot1_shows_new_blank()
+{
+    [ "$(pixel $((X + SLOT_LEFTS[0] + 19)) $((Y + SLOT_TOP + 19)) "$1")" = "$blank" ]
+}
+
 start_window_log
 start_app
 pid=$APP_PID
@@ -37,7 +43,7 @@ main=$(wait_for_window --pid "$pid" --size "378x$COMPACT_H" --timeout 60 Zawamor
 # Keys typed while the greeting is up would be lost: wait until it has gone.
 wait_for_showings "$MASCOT" 1 30 || fail "the greeting ($MASCOT) did not show and close itself"
 xdotool windowactivate --sync "$main" 2>/dev/null
-sleep 0.3
+active_is "$main" 5 || fail "the main window did not get the keyboard after the greeting"
 
 eval "$(window_geometry "$main")"
 [ "$HEIGHT" -eq "$COMPACT_H" ] || fail "main window is $HEIGHT high before the load, expected $COMPACT_H"
@@ -63,7 +69,8 @@ while :; do
     elapsed=$(ms_between "$pressed" "$(now)")
     [ "$HEIGHT" -eq "$COMPACT_H" ] && [ "$elapsed" -gt 1000 ] && break
     [ "$elapsed" -lt 15000 ] || fail "the window was not compact again 15 s after the key press"
-    sleep 0.15
+    # No pause: a page shows for about a second, and under load one
+    # screenshot alone takes most of that.
 done
 took=$(ms_between "$pressed" "$(now)")
 [ "$took" -ge 5000 ] || fail "the presentation ended after $took ms, expected at least 5000"
@@ -89,10 +96,9 @@ done <"$E2E_TMP/shots"
 [ "${seen[*]}" = "1 2 3 4 5" ] || fail "the pages showed as '${seen[*]}', expected '1 2 3 4 5'"
 
 # Compact again, and every open slot shows the new picture 0.
-sleep 0.3
 eval "$(window_geometry "$main")"
 [ "$HEIGHT" -eq "$COMPACT_H" ] || fail "main window is $HEIGHT high after the load, expected $COMPACT_H"
-screenshot "$E2E_TMP/after.png"
+shot_until "$E2E_TMP/after.png" 10 slot1_shows_new_blank || true
 for left in "${SLOT_LEFTS[@]}"; do
     for offset in 1 19 36; do
         got=$(pixel $((X + left + offset)) $((Y + SLOT_TOP + offset)) "$E2E_TMP/after.png")
@@ -100,7 +106,7 @@ for left in "${SLOT_LEFTS[@]}"; do
     done
 done
 
-close_window "$main"
+close_main "$pid" "$main"
 wait_for_exit "$pid" 30
 rc=$?
 [ "$rc" -eq 0 ] || fail "closing the main window ended the program with $rc, expected 0"

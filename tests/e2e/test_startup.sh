@@ -57,9 +57,10 @@ greet_ms=$(ms_between "$greet_shown" "$greet_hidden")
 
 # --- the greeting comes once: going to the palette and back does not bring it again
 xdotool mousemove --sync $((740 + 244)) $((203 + 100)) click 1 # the palette's right margin, beside the balls
-sleep 0.3
+active_is "$palette" 5 || fail "a click on the palette did not activate it"
 xdotool windowactivate --sync "$main" 2>/dev/null
-sleep 1.5
+active_is "$main" 5 || fail "the main window did not become active again"
+sleep 1.5 # a greeting would show within this; nothing to wait for when none comes
 [ "$(window_showings "$MASCOT" | wc -l)" -eq 1 ] || fail "the greeting showed again after a reactivation"
 
 # --- a second copy: message box, exit 1 once it is dismissed; the first runs on
@@ -81,7 +82,7 @@ is_running "$first" || fail "the first copy ended when the second was refused"
 
 # --- closing: the farewell shows, then the program ends with 0
 closed_at=$(now)
-close_window "$main"
+close_main "$first" "$main"
 wait_for_exit "$first" 30
 rc=$?
 [ "$rc" -eq 0 ] || fail "closing the main window ended the program with $rc, expected 0"

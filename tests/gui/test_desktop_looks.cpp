@@ -1,6 +1,7 @@
 // What the picture settings view and the message boxes look like on screens
 // of device pixel ratio 1 and 2: this file is built twice, the second time
 // with ZAWAMORI_SCALE_FACTOR=2. Grabs go to $ZAWAMORI_GRAB_DIR when set.
+#include "Faces.h"
 #include "FormsFixture.h"
 #include "Grabs.h"
 #include "ScaleFactor.h"
@@ -48,7 +49,7 @@ TEST_F(DesktopLooksTest, AllFivePageTabsFitLeftOfTheButtonBesideThem)
     const QTabBar *tabs = parts(Form1).PageControl1->tabBar();
     ASSERT_EQ(tabs->count(), 5);
     const QFontInfo face(tabs->font());
-    EXPECT_EQ(face.family(), QStringLiteral("IPAPGothic"));
+    EXPECT_TRUE(drawnWith(tabs->font(), "IPAPGothic")) << face.family().toStdString();
     EXPECT_EQ(face.pixelSize(), 12);
 
     const QRect control = parts(Form1).PageControl1->geometry();

@@ -1,4 +1,5 @@
 // The error-report guard, the real prompt's boxes, and the font mapping.
+#include "Faces.h"
 #include "Grabs.h"
 #include "RecordingPrompt.h"
 
@@ -111,12 +112,12 @@ TEST(Prompt, PlainMessageCarriesTheApplicationTitle)
 // The design's faces resolve to installed Japanese faces at pixel sizes.
 TEST(Fonts, DesignFacesMapToJapaneseFaces)
 {
-    const QFontInfo gothic(platform::designFont(platform::kGothicFace, 12));
-    EXPECT_EQ(gothic.family(), QStringLiteral("IPAPGothic"));
-    EXPECT_EQ(gothic.pixelSize(), 12);
-    const QFontInfo mincho(platform::designFont(platform::kMinchoFace, 16));
-    EXPECT_EQ(mincho.family(), QStringLiteral("IPAMincho"));
-    EXPECT_EQ(mincho.pixelSize(), 16);
+    const QFont gothic = platform::designFont(platform::kGothicFace, 12);
+    EXPECT_TRUE(drawnWith(gothic, "IPAPGothic")) << QFontInfo(gothic).family().toStdString();
+    EXPECT_EQ(QFontInfo(gothic).pixelSize(), 12);
+    const QFont mincho = platform::designFont(platform::kMinchoFace, 16);
+    EXPECT_TRUE(drawnWith(mincho, "IPAMincho")) << QFontInfo(mincho).family().toStdString();
+    EXPECT_EQ(QFontInfo(mincho).pixelSize(), 16);
 }
 
 // A stop raised by a handler running inside the wait ends it within one turn

@@ -2,12 +2,19 @@
 // runtime folder point into a fresh temporary folder, removed at exit, so the
 // tests neither read the pictures, settings or lock of whoever runs them nor
 // write beside them. Set before main(), ahead of anything that reads them.
+//
+// The language, scale and look are pinned as well: a Japanese desktop names
+// the faces in Japanese, a doubled screen or another style moves every pixel
+// the tests measure. A test that wants one of them sets it after this runs.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -53,6 +60,7 @@ public:
         setenv(kSealedVariable, root_.c_str(), 1);
         // A seed from the caller's shell would make the start-up draws differ.
         unsetenv("ZAWAMORI_SEED");
+        pinLanguageScaleAndLook();
     }
     ~SealedEnvironment()
     {
@@ -65,9 +73,36 @@ public:
     SealedEnvironment &operator=(const SealedEnvironment &) = delete;
 
 private:
+    static void pinLanguageScaleAndLook()
+    {
+        // Every locale category, whatever the caller's shell set.
+        std::vector<std::string> categories;
+        for (char **entry = environ; *entry; ++entry) {
+            const std::string_view variable(*entry);
+            if (variable.rfind("LC_", 0) == 0)
+                categories.emplace_back(variable.substr(0, variable.find('=')));
+        }
+        for (const std::string &category : categories)
+            unsetenv(category.c_str());
+        setenv("LANG", "C.UTF-8", 1);
+        for (const char *variable :
+             {"LANGUAGE", "FC_LANG",
+              // The screen's scale and resolution.
+              "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+              "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_USE_PHYSICAL_DPI",
+              "QT_FONT_DPI",
+              // The style, the desktop's theme and what it would load.
+              "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION",
+              "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID", "QT_IM_MODULE", "QT_PLUGIN_PATH",
+              "QT_QPA_FONTDIR", "FONTCONFIG_FILE", "FONTCONFIG_PATH"})
+            unsetenv(variable);
+    }
+
     fs::path root_;
 };
 
-const SealedEnvironment sealed;
+// Before every other object of the program is built: a test program's own
+// choices (a doubled screen, a Japanese desktop) come after and win.
+const SealedEnvironment sealed __attribute__((init_priority(101)));
 
 } // namespace
