@@ -47,7 +47,7 @@ void MascotWindow::showEvent(QShowEvent *event)
     platform::guarded([this] { FormShow(this); });
     // What she shows this time is on the screen from the first frame on, not
     // a black square first.
-    platform::setUndrawnAreaPicture(windowHandle(), grab().toImage());
+    platform::guarded([this] { platform::setUndrawnAreaPicture(windowHandle(), grab().toImage()); });
     QDialog::showEvent(event);
 }
 

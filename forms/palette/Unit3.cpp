@@ -96,7 +96,7 @@ void TForm3::showEvent(QShowEvent *event)
     platform::guarded([this] { FormShow(this); });
     // Where the screen shows the palette before it is drawn (at first, and
     // where a dragged ball has just been), it shows the palette, not black.
-    platform::setUndrawnAreaPicture(windowHandle(), grab().toImage());
+    platform::guarded([this] { platform::setUndrawnAreaPicture(windowHandle(), grab().toImage()); });
 }
 
 // The palette has no frame to close it by and nothing could bring it back:

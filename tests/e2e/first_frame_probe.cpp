@@ -115,6 +115,16 @@ int main(int argc, char **argv)
         w.window = window;
         w.rect = rect;
         w.first = readArea(c, root, screen, w.rect);
+        if (w.first.empty() && window != 0) {
+            // The events may have left the rectangle behind: ask the server.
+            std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> g(
+                xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr), &std::free);
+            if (g) {
+                w.rect = {g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width};
+                where[window] = w.rect;
+                w.first = readArea(c, root, screen, w.rect);
+            }
+        }
         w.mapped = Clock::now();
         w.nextSample = w.mapped + kSampleEvery;
         watching[++watches] = std::move(w);
