@@ -158,6 +158,11 @@ bool TForm1::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate && FirstActivation)
         activationPending_ = true;
+    if (event->type() == QEvent::WindowStateChange && isMaximized()) {
+        // Qt's own title bar on Wayland offers maximising whatever the
+        // window asks for; the fixed-size window takes it back at once.
+        QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~Qt::WindowMaximized); });
+    }
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::Paint)
         painted_ = true;

@@ -4,6 +4,7 @@
 
 #include "platform/ErrorGuard.h"
 #include "platform/FocusReturn.h"
+#include "platform/WindowBackground.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -44,6 +45,9 @@ void MascotWindow::showEvent(QShowEvent *event)
         pictureName_.clear();
     }
     platform::guarded([this] { FormShow(this); });
+    // What she shows this time is on the screen from the first frame on, not
+    // a black square first.
+    platform::guarded([this] { platform::setUndrawnAreaPicture(windowHandle(), grab().toImage()); });
     QDialog::showEvent(event);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/AppInfo.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Fonts.h"
+#include "platform/WindowBackground.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -93,6 +94,9 @@ void TForm3::showEvent(QShowEvent *event)
         return; // the palette keeps the balls it received first
     shown_ = true;
     platform::guarded([this] { FormShow(this); });
+    // Where the screen shows the palette before it is drawn (at first, and
+    // where a dragged ball has just been), it shows the palette, not black.
+    platform::guarded([this] { platform::setUndrawnAreaPicture(windowHandle(), grab().toImage()); });
 }
 
 // The palette has no frame to close it by and nothing could bring it back:
