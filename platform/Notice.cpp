@@ -1,9 +1,16 @@
 #include "platform/Notice.h"
 
 #include <QAccessibleWidget>
+#include <QPointer>
 
 namespace platform {
 namespace {
+
+QPointer<Notice> &firstNotice()
+{
+    static QPointer<Notice> notice;
+    return notice;
+}
 
 QAccessibleInterface *noticeAccessibleFactory(const QString &className, QObject *object)
 {
@@ -27,6 +34,13 @@ Notice::Notice(QWidget *window) : QWidget(window)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     hide();
+    if (!firstNotice())
+        firstNotice() = this;
+}
+
+Notice *Notice::first()
+{
+    return firstNotice();
 }
 
 void Notice::say(const QString &words)

@@ -14,6 +14,10 @@ public:
 
     // Speaks `words`: the notification appears anew with them as its name.
     void say(const QString &words);
+
+    // The notice made first and still there, the main window's: for windows
+    // that speak without ever having the focus.
+    static Notice *first();
 };
 
 } // namespace platform

@@ -20,10 +20,20 @@ E2E_SPEECH_PIDS=()
 E2E_SPEECH_LOG=""
 E2E_SPEECHD_PID=""
 E2E_PULSE_PID=""
+E2E_ATSPI_PID=""
+E2E_ORCA_PID=""
 
 speech_cleanup()
 {
-    local pid
+    local status=$? pid
+    # What was said, kept on request, and shown when a test failed.
+    if [ -n "$E2E_SPEECH_LOG" ] && [ -s "$E2E_SPEECH_LOG" ]; then
+        [ -z "${E2E_SPEECH:-}" ] || cp "$E2E_SPEECH_LOG" "$E2E_SPEECH"
+        if [ "$status" -ne 0 ]; then
+            echo "--- what Orca said (seconds from its start; heard = played to its end)" >&2
+            speech_transcript >&2
+        fi
+    fi
     # The program first, while the buses it talks to are still there.
     for pid in "${E2E_APP_PIDS[@]}"; do
         kill -KILL "$pid" 2>/dev/null || true
@@ -57,11 +67,10 @@ speech_wait_until()
 speech_init()
 {
     local tool
-    for tool in dbus-daemon orca speech-dispatcher espeak-ng pulseaudio pactl; do
+    for tool in orca speech-dispatcher espeak-ng pulseaudio pactl; do
         command -v "$tool" >/dev/null || fail "$tool is missing (run scripts/setup)"
     done
-    [ -x /usr/libexec/at-spi-bus-launcher ] || fail "at-spi-bus-launcher is missing (run scripts/setup)"
-    trap speech_cleanup EXIT
+    speech_start_buses
 
     # Everything the screen reader, its speech and the sound server read or
     # write stays in the test's own home and runtime folder.
@@ -91,18 +100,6 @@ DefaultModule espeak-ng
 DefaultLanguage "ja"
 EOF
 
-    local address
-    address=$(dbus-daemon --session --fork --print-address=1 --print-pid=3 3>"$E2E_TMP/dbus.pid") ||
-        fail "no private D-Bus session"
-    export DBUS_SESSION_BUS_ADDRESS=$address
-    E2E_SPEECH_PIDS+=("$(cat "$E2E_TMP/dbus.pid")")
-
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
-    E2E_SPEECH_PIDS=("$!" "${E2E_SPEECH_PIDS[@]}")
-    disown "$!" # ended by speech_cleanup, without the shell reporting it
-    speech_wait_until 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-        org.a11y.Bus.GetAddress >/dev/null 2>&1 || fail "the accessibility bus did not start"
-
     # speech-dispatcher of our own, so we know its pid; Orca finds it by the
     # runtime folder's socket.
     mkdir -p "$XDG_RUNTIME_DIR/speech-dispatcher"
@@ -116,13 +113,36 @@ EOF
     E2E_SPEECH_LOG="$E2E_TMP/orca-speech.txt"
     : >"$E2E_SPEECH_LOG"
     /usr/bin/python3 "$E2E_LIB_DIR/orca_for_test.py" "$E2E_SPEECH_LOG" >"$E2E_TMP/orca.log" 2>&1 &
+    E2E_ORCA_PID=$!
     E2E_SPEECH_PIDS=("$!" "${E2E_SPEECH_PIDS[@]}")
     disown "$!"
     # Orca greets with its own welcome; once that has played, speech works
     # end to end, and nothing of Orca's start is left to cut a message.
     speech_wait_until 60 grep -q ' END ' "$E2E_SPEECH_LOG" || fail "Orca spoke nothing to its end within 60 s"
     speech_wait_until 60 speech_idle || fail "Orca's welcome did not end within 60 s"
+}
 
+# speech_start_buses: a private D-Bus session and accessibility bus, and the
+# program told to use them; without a screen reader, for comparisons.
+speech_start_buses()
+{
+    command -v dbus-daemon >/dev/null || fail "dbus-daemon is missing (run scripts/setup)"
+    [ -x /usr/libexec/at-spi-bus-launcher ] || fail "at-spi-bus-launcher is missing (run scripts/setup)"
+    trap speech_cleanup EXIT
+    mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+
+    local address
+    address=$(dbus-daemon --session --fork --print-address=1 --print-pid=3 3>"$E2E_TMP/dbus.pid") ||
+        fail "no private D-Bus session"
+    export DBUS_SESSION_BUS_ADDRESS=$address
+    E2E_SPEECH_PIDS+=("$(cat "$E2E_TMP/dbus.pid")")
+
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
+    E2E_ATSPI_PID=$!
+    E2E_SPEECH_PIDS=("$!" "${E2E_SPEECH_PIDS[@]}")
+    disown "$!" # ended by speech_cleanup, without the shell reporting it
+    speech_wait_until 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress >/dev/null 2>&1 || fail "the accessibility bus did not start"
     export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 

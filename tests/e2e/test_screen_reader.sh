@@ -6,8 +6,8 @@
 # back in the palette after every message a palette key opened; no window
 # spoken by an internal name.
 # ZAWAMORI_SEED=961 refuses the first ball and lets the next three pass.
-# The whole session's speech is printed at the end; set E2E_SPEECH to a file
-# to keep the raw speech log as well.
+# The whole session's speech is printed at the end, or on failure; set
+# E2E_SPEECH to a file to keep the raw speech log as well.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/speech_lib.sh"
 e2e_init "${1:-}"
@@ -26,7 +26,6 @@ UNHEARD=()
 
 report()
 {
-    [ -z "${E2E_SPEECH:-}" ] || cp "$E2E_SPEECH_LOG" "$E2E_SPEECH"
     echo "--- what Orca said (seconds from Orca's start; heard = played to its end)"
     speech_transcript
 }
@@ -150,10 +149,10 @@ xdotool windowactivate --sync "$main" 2>/dev/null
 press --clearmodifiers alt+F4
 wait_for_exit "$APP_PID" 15
 code=$?
-report
 [ "$code" -eq 0 ] || fail "closing the main window ended with $code, expected 0"
 if [ "${#UNHEARD[@]}" -gt 0 ]; then
     printf 'not heard: %s\n' "${UNHEARD[@]}" >&2
     fail "${#UNHEARD[@]} moments were not heard to their end"
 fi
+report
 echo "ok: heard to the end the greeting's name, the refusal, the fixes, the rule's message, the remarks with the pick $spoken and the release; nothing cut but by a key"
