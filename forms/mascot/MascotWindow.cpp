@@ -113,6 +113,8 @@ int MascotWindow::ShowModal()
     if (isVisible())
         loop.exec(QEventLoop::DialogExec);
     disconnect(ended);
+    // done() ends the loop; the window is hidden here, as exec() would.
+    hide();
     return result();
 }
 

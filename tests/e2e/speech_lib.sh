@@ -219,6 +219,16 @@ speech_idle()
     ! speech_table 0 | grep -q '^[^ ]* pending '
 }
 
+# speech_settled: idle, and nothing new for a second: what the last key or
+# window change makes Orca say has been said, not merely not yet sent.
+speech_settled()
+{
+    speech_idle || return 1
+    local last
+    last=$(tail -n 1 "$E2E_SPEECH_LOG" | cut -d ' ' -f 1)
+    awk -v last="$last" -v now="$(date +%s.%3N)" 'BEGIN { exit !(now - last >= 1.0) }'
+}
+
 # unwarranted_cancels MARK: the messages after MARK that were cut or
 # cancelled with no key pressed between their sending and their end: the
 # program cut them by what it did on its own.

@@ -42,7 +42,7 @@ must_hear()
 # nothing the user has not heard.
 quiet()
 {
-    speech_wait_until 90 speech_idle || UNHEARD+=("speech did not fall silent: $(spoken_since 0 | tail -n 1)")
+    speech_wait_until 90 speech_settled || UNHEARD+=("speech did not fall silent: $(spoken_since 0 | tail -n 1)")
 }
 
 start_window_log
@@ -112,7 +112,11 @@ spoken=$(spoken_since "$mark" | grep -Eo "$REMARKS [0-9、]+" | head -n 1 | sed 
 screenshot "$E2E_TMP/drawn.png"
 shown=()
 for s in 1 2 3 4 5 6; do shown+=("$(slot_ball "$E2E_TMP/drawn.png" "$s")"); done
-[ "$spoken" = "$(IFS=、; echo "${shown[*]}")" ] || UNHEARD+=("the pick said ($spoken) is not the pick shown (${shown[*]})")
+joined=$(printf '%s、' "${shown[@]}")
+joined=${joined%、}
+if [ "$spoken" != "$joined" ]; then
+    UNHEARD+=("the pick said, $spoken, is not the pick shown, $joined")
+fi
 active_is "$main" || fail "the main window lost the keyboard to the remarks"
 quiet
 

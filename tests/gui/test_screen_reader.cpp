@@ -333,4 +333,22 @@ TEST_F(ScreenReaderTest, WindowsAreNamedForPeople)
     }
 }
 
+// While the auntie talks, a key or a click elsewhere does nothing until she
+// has gone, as with any modal window. (That she leaves the keyboard focus
+// where it is, the end-to-end test hears on a real window system; offscreen
+// activates every window that shows.)
+TEST_F(ScreenReaderTest, TheAuntieHoldsOffInput)
+{
+    fix(3, 7);
+    focusBallByKeys(7);
+    QTimer::singleShot(platform::scaledMs(TformQumboSpk::kDisplayMs) / 4, Form1, [this] {
+        parts(Form1).Random.seed(seedWhereNextDrop(false));
+        QTest::keyClick(Form3->windowHandle(), Qt::Key_4); // would fix 7 in slot 4
+        click(parts(Form1).Button2);                       // would reset the fixes
+    });
+    formQumboSpk->say(Message::SoSo);
+    EXPECT_TRUE(parts(Form1).Table.isFixed(2));
+    EXPECT_FALSE(parts(Form1).Table.isFixed(3));
+}
+
 } // namespace
