@@ -1,6 +1,7 @@
 #include "platform/Notice.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
 
 namespace platform {
 namespace {
@@ -26,6 +27,10 @@ Notice::Notice(QWidget *window) : QWidget(window)
     setGeometry(0, 0, 0, 0);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    // Inside a notice of no size it is nowhere to be seen, yet it shows
+    // with the notice for whoever reads the notice's contents.
+    text_ = new QLabel(this);
+    text_->setObjectName(QStringLiteral("noticeText"));
     hide();
 }
 
@@ -34,6 +39,7 @@ void Notice::say(const QString &words)
     // Hidden first, so it appears again even with the same words.
     hide();
     setAccessibleName(words);
+    text_->setText(words);
     show();
 }
 

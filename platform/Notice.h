@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QLabel;
+
 namespace platform {
 
 // An invisible notification in a window. Screen readers speak only the
@@ -14,6 +16,11 @@ public:
 
     // Speaks `words`: the notification appears anew with them as its name.
     void say(const QString &words);
+
+private:
+    // The words again as text inside: a braille display shows a
+    // notification's text, not its name.
+    QLabel *text_ = nullptr;
 };
 
 } // namespace platform
