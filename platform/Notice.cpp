@@ -36,9 +36,10 @@ Notice::Notice(QWidget *window) : QWidget(window)
 
 void Notice::say(const QString &words)
 {
-    // Hidden first, so it appears again even with the same words.
+    // Hidden first, so it appears again even with the same words. The words
+    // are its text, not its name: a screen reader reads the text out after
+    // the name and flashes it in braille, unless the name holds it already.
     hide();
-    setAccessibleName(words);
     text_->setText(words);
     show();
 }

@@ -14,12 +14,11 @@ class Notice : public QWidget {
 public:
     explicit Notice(QWidget *window);
 
-    // Speaks `words`: the notification appears anew with them as its name.
+    // Speaks `words`: the notification appears anew with them as the text
+    // inside it, which a braille display shows too.
     void say(const QString &words);
 
 private:
-    // The words again as text inside: a braille display shows a
-    // notification's text, not its name.
     QLabel *text_ = nullptr;
 };
 

@@ -501,8 +501,9 @@ TEST_F(ScreenReaderTest, ThePaletteIsBriefWhenComingBack)
     EXPECT_EQ(notices.said, std::vector<QString>{Form3->keysHelp()});
 }
 
-// A braille display shows a notification's text, not its name: the notice
-// carries its words as a text inside it, showing with it.
+// A braille display shows the texts inside a notification, not its name,
+// and a screen reader skips a text that repeats the name: the words are the
+// notice's one text, showing with it, and its name stays empty.
 TEST_F(ScreenReaderTest, NoticesCarryTheirWordsAsText)
 {
     NoticesShown notices;
@@ -510,12 +511,13 @@ TEST_F(ScreenReaderTest, NoticesCarryTheirWordsAsText)
          {QStringLiteral("スロット3: 7 (固定)"), QStringLiteral("スロット3: おまかせ")}) {
         Form1->announce(words);
         QAccessibleInterface *notice = notices.accessible();
+        EXPECT_FALSE(notice->state().invisible);
+        EXPECT_TRUE(notice->text(QAccessible::Name).isEmpty());
         ASSERT_EQ(notice->childCount(), 1);
         QAccessibleInterface *text = notice->child(0);
         EXPECT_EQ(text->role(), QAccessible::StaticText);
         EXPECT_EQ(text->text(QAccessible::Name), words);
         EXPECT_FALSE(text->state().invisible);
-        EXPECT_EQ(notice->text(QAccessible::Name), words);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QObject>
+#include <QStringList>
 
 #include <vector>
 
@@ -18,12 +19,22 @@ public:
     std::vector<QString> said;
     QAccessibleInterface *accessible() const { return QAccessible::queryAccessibleInterface(notice_); }
     QAccessible::Role role() const { return accessible()->role(); }
+    // Read as a screen reader reads it: the names of the texts inside.
+    QString words() const
+    {
+        QStringList texts;
+        QAccessibleInterface *notice = accessible();
+        for (int i = 0; i < notice->childCount(); ++i)
+            if (notice->child(i)->role() == QAccessible::StaticText)
+                texts << notice->child(i)->text(QAccessible::Name);
+        return texts.join(QLatin1Char(' '));
+    }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Show)
-            said.push_back(notice_->accessibleName());
+            said.push_back(words());
         return false;
     }
 
