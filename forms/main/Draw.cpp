@@ -66,12 +66,15 @@ void TForm1::Button1Click(QObject *)
     DrawCount = CombinationCount >= 51 ? 50 : CombinationCount;
     Edit1->setText(QString::number(DrawCount));
     Form3->clearSelection();
+    // The reset takes the focus before the draw button is disabled under it:
+    // one move for a screen reader to speak, not two, and done before the
+    // remark is said, which it would otherwise cut off.
+    Button2->setFocus();
     Button1->setEnabled(false);
     Button6->setEnabled(false);
     Button6->setText(kDrawingCaption);
     SetSlotLabelsEnabled(false);
     Table.FixedCount = Table.countFixed();
-    Button2->setFocus();
     ComboBox1->clear();
     formQumboSpk->say(Message::Opening);
     if (Closing)
@@ -104,8 +107,11 @@ void TForm1::Button1Click(QObject *)
             --d; // produce the same draw again, without a wait
             continue;
         }
+        // Pictures only: the slots are named once the pick is final. A name
+        // changing every frame costs a screen reader hundreds of events a
+        // draw, which it fetches and drops.
         for (int p = 0; p < engine::kPositions; ++p)
-            showInSlot(p, Table.result(p, d));
+            SlotImages[p]->setPicture(picture(Table.result(p, d)));
         emit combinationShown(d);
         DelayWithMessages(66);
         if (Closing)
@@ -113,6 +119,9 @@ void TForm1::Button1Click(QObject *)
     }
 
     setStatusText(QStringLiteral(" 番号が決定しました。"));
+    if (!CancelRequested && DrawCount > 0)
+        for (int p = 0; p < engine::kPositions; ++p)
+            showInSlot(p, Table.result(p, DrawCount - 1));
     if (!CancelRequested) {
         // The slots' own names change too often in a draw for a screen
         // reader to follow: the pick is heard with the remark.

@@ -178,7 +178,8 @@ TEST_F(ScreenReaderTest, FocusComesBackAfterEachMessage)
 }
 
 // A fix by any way in is heard with its ball and slot, a release with the
-// slot open again; a refusal or a rule adds no notice of its own.
+// slot open again; a refusal is the auntie's words; a rule, spoken by its
+// message box, adds no notice of its own.
 TEST_F(ScreenReaderTest, FixesAndReleasesAreHeard)
 {
     struct Case {
@@ -228,7 +229,7 @@ TEST_F(ScreenReaderTest, FixesAndReleasesAreHeard)
              parts(Form1).Random.seed(seedWhereNextDrop(true));
              press(Qt::Key_3);
          },
-         {}},
+         {QStringLiteral("こんなん要らんワ。")}},
         {"rule",
          [this] {
              fix(3, 7);
@@ -248,15 +249,31 @@ TEST_F(ScreenReaderTest, FixesAndReleasesAreHeard)
     }
 }
 
-// The auntie's remarks are the window's description as it opens: the opening
-// one alone, the closing one with the six numbers the slots keep.
+// The auntie's remarks are notices as her window shows, which a screen
+// reader speaks wherever the focus is: the opening one alone, the closing one
+// with the six numbers the slots keep, and their names only once the pick is
+// final, never a frame of the flicker.
 TEST_F(ScreenReaderTest, TheRemarksAndThePickAreHeard)
 {
     fix(4, 20);
-    WindowsOpened remarks({formQumboSpk});
+    NoticesShown remarks;
+    const auto slotNames = [] {
+        QStringList names;
+        for (int s = 0; s < 6; ++s)
+            names << parts(Form1).SlotImages[s]->accessibleName();
+        return names;
+    };
+    const QStringList before = slotNames();
+    QStringList flickered;
+    const auto frames = QObject::connect(Form1, &TForm1::combinationShown, Form1, [&](int) {
+        if (slotNames() != before)
+            flickered = slotNames();
+    });
     Form1->Button1Click(parts(Form1).Button6);
+    QObject::disconnect(frames);
+    EXPECT_EQ(flickered, QStringList{});
     ASSERT_EQ(remarks.said.size(), 2);
-    EXPECT_EQ(remarks.said[0], QStringLiteral("おばちゃん | ええのが来ますように。"));
+    EXPECT_EQ(remarks.said[0], QStringLiteral("ええのが来ますように。"));
 
     QStringList pick;
     for (int s = 0; s < 6; ++s) {
@@ -265,7 +282,7 @@ TEST_F(ScreenReaderTest, TheRemarksAndThePickAreHeard)
     }
     EXPECT_EQ(pick[3], QStringLiteral("20"));
     const QRegularExpression closing(
-        QStringLiteral("^おばちゃん \\| (そこそこやねぇ。|これ、いけるかも。|"
+        QStringLiteral("^(そこそこやねぇ。|これ、いけるかも。|"
                        "しっかりしいや！|目まわってきた。|ひょっとして\\?!) (.*)$"));
     const QRegularExpressionMatch said = closing.match(remarks.said[1]);
     ASSERT_TRUE(said.hasMatch()) << remarks.said[1].toStdString();
@@ -276,18 +293,18 @@ TEST_F(ScreenReaderTest, TheRemarksAndThePickAreHeard)
     QObject::connect(Form1, &TForm1::combinationShown, Form1,
                      [](int d) { d == 3 ? Form1->Button2Click(parts(Form1).Button2) : void(); });
     Form1->Button1Click(parts(Form1).Button6);
-    EXPECT_EQ(remarks.said, QStringList{QStringLiteral("おばちゃん | ええのが来ますように。")});
+    EXPECT_EQ(remarks.said, std::vector<QString>{QStringLiteral("ええのが来ますように。")});
 }
 
 // Windows are named for people, never by the names the code gives them; the
 // greeting says which it is.
 TEST_F(ScreenReaderTest, WindowsAreNamedForPeople)
 {
-    WindowsOpened opened({formQumbo});
+    NoticesShown greetings;
     formQumbo->ShowModal();
     formQumbo->ShowModal();
-    EXPECT_EQ(opened.said, (QStringList{QStringLiteral("おばちゃんのごあいさつ | "),
-                                        QStringLiteral("おばちゃんのお見送り | ")}));
+    EXPECT_EQ(greetings.said, (std::vector<QString>{QStringLiteral("おばちゃんのごあいさつ"),
+                                                    QStringLiteral("おばちゃんのお見送り")}));
     EXPECT_EQ(Form3->windowTitle(), QStringLiteral("ボール"));
     const QRegularExpression internal(QStringLiteral("formQumbo|Form\\d"));
     for (QWidget *window : std::initializer_list<QWidget *>{Form1, Form3, formQumbo, formQumboSpk}) {
