@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # With Orca and speech playing in real time, the keyboard alone: the
 # greeting's name, the auntie's refusal, each fix and release, a rule's
-# message, the opening and the closing remark with the six numbers, each
-# heard to its end; nothing cut off but by a key the user pressed; the focus
-# back in the palette after every message a palette key opened; no window
-# spoken by an internal name.
+# message, the opening and the closing remark with the six numbers, the pick
+# on demand and the reset that stops a draw, each heard to its end; coming
+# back to the palette brief; nothing cut off but by a key the user pressed;
+# the focus back in the palette after every message a palette key opened; no
+# window spoken by an internal name.
 # ZAWAMORI_SEED=961 refuses the first ball and lets the next three pass.
 # The whole session's speech is printed at the end, or on failure; set
 # E2E_SPEECH to a file to keep the raw speech log as well.
@@ -89,6 +90,9 @@ press Return
 wait_for_window_gone "$box" 10 || fail "Enter did not close the message box"
 active_is "$palette" || fail "the palette lost the keyboard to the rule's message"
 quiet
+# Coming back to the palette costs its name and the ball, not its help again.
+said=$(spoken_since "$mark" | grep -Ev '^return ?$' | tr -d '\n')
+[ "${#said}" -le 40 ] || UNHEARD+=("coming back to the palette took ${#said} characters: $said")
 mark=$(speech_mark)
 press Down 4
 must_hear "$mark" 'スロット4: 8 \(固定\)' "the fix of 8 in slot 4, in the palette after the message"
@@ -120,6 +124,12 @@ fi
 active_is "$main" || fail "the main window lost the keyboard to the remarks"
 quiet
 
+# --- The pick again on demand, fixed slots told
+mark=$(speech_mark)
+press F5
+must_hear "$mark" "^(notification )?1: ${shown[0]}、2: ${shown[1]}、3: 7 固定、4: 8 固定、5: ${shown[4]}、6: ${shown[5]}" "the pick on demand"
+quiet
+
 # --- A release by its key in the main window
 mark=$(speech_mark)
 press 3
@@ -133,6 +143,7 @@ mark=$(speech_mark)
 press space
 wait_for_showings "$MASCOT" 5 30 || fail "the opening remark of the second draw did not close itself"
 press Return # the reset has the focus during a draw
+must_hear "$mark" 'とめました' "the reset saying it stopped the draw"
 # Longer than fifty draws of 66 ms: a closing remark would have come by now.
 sleep 5
 [ "$(window_showings "$MASCOT" | wc -l)" -eq 5 ] || fail "the reset did not stop the draw"
@@ -159,4 +170,4 @@ if [ "${#UNHEARD[@]}" -gt 0 ]; then
     fail "${#UNHEARD[@]} moments were not heard to their end"
 fi
 report
-echo "ok: heard to the end the greeting's name, the refusal, the fixes, the rule's message, the remarks with the pick $spoken and the release; nothing cut but by a key"
+echo "ok: heard to the end the greeting's name, the refusal, the fixes, the rule's message, the remarks with the pick $spoken, the pick on demand, the release and the stopped draw; nothing cut but by a key"
