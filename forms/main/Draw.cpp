@@ -7,6 +7,7 @@
 #include "forms/palette/Unit3.h"
 #include "platform/Convert.h"
 #include "platform/Failure.h"
+#include "platform/QuietStates.h"
 #include "platform/Wait.h"
 
 #include <QCheckBox>
@@ -54,11 +55,30 @@ bool TForm1::RepeatsEarlierDraw(int d) const
     return engine::RepeatsEarlierDraw(Table, d);
 }
 
+// The slot labels and the palette are locked for a draw and unlocked after
+// it without a word to a screen reader: no one can reach them meanwhile, and
+// the flood of their states would make it drop the remarks and notices.
 void TForm1::SetSlotLabelsEnabled(bool enabled)
 {
-    for (platform::Label *label : SlotLabels)
-        label->setEnabled(enabled);
+    platform::withoutStateEvents([this, enabled] {
+        for (platform::Label *label : SlotLabels)
+            label->setEnabled(enabled);
+    });
 }
+
+namespace {
+
+void lockPalette()
+{
+    platform::withoutStateEvents([] { Form3->lockForDraw(); });
+}
+
+void unlockPalette()
+{
+    platform::withoutStateEvents([] { Form3->unlockAfterDraw(); });
+}
+
+} // namespace
 
 void TForm1::Button1Click(QObject *)
 {
@@ -82,7 +102,7 @@ void TForm1::Button1Click(QObject *)
     // Locked only now, which no one can see: the modal remark kept it from
     // input already, and a screen reader hears the remark before it has to
     // wade through the state of every ball.
-    Form3->lockForDraw();
+    lockPalette();
     CancelRequested = false;
 
     for (int d = 0; d < DrawCount; ++d) {
@@ -99,7 +119,7 @@ void TForm1::Button1Click(QObject *)
             Button1->setEnabled(true);
             Button6->setEnabled(true);
             Button6->setText(kDrawCaption);
-            Form3->unlockAfterDraw();
+            unlockPalette();
             return;
         }
         GenerateCombination(d);
@@ -139,7 +159,7 @@ void TForm1::Button1Click(QObject *)
         Button1->setEnabled(true);
         Button6->setEnabled(true);
         Button6->setText(kDrawCaption);
-        Form3->unlockAfterDraw();
+        unlockPalette();
     }
 }
 
@@ -167,7 +187,7 @@ void TForm1::Button2Click(QObject *)
     for (platform::Shape *shape : SlotShapes)
         shape->setBrushColor(palette().color(backgroundRole()));
     Form3->clearSelection();
-    Form3->unlockAfterDraw();
+    unlockPalette();
 }
 
 void TForm1::Edit1Change(QObject *)

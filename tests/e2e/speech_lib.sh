@@ -231,7 +231,8 @@ speech_settled()
 
 # unwarranted_cancels MARK: the messages after MARK that were cut or
 # cancelled with no key pressed between their sending and their end: the
-# program cut them by what it did on its own.
+# program cut them by what it did on its own. Orca's echo of a key (its text
+# ends in a space) may be cut by what that same key does.
 unwarranted_cancels()
 {
     tail -n +$(($1 + 1)) "$E2E_SPEECH_LOG" | awk '
@@ -243,8 +244,11 @@ unwarranted_cancels()
                 id = order[i]
                 if (!(id in cancelled)) continue
                 warranted = 0
-                for (j = 1; j <= k; j++)
+                echo = text[id] ~ / $/
+                for (j = 1; j <= k; j++) {
                     if (keys[j] >= sent[id] && keys[j] <= cancelled[id]) warranted = 1
+                    if (echo && keys[j] <= sent[id] && cancelled[id] - keys[j] <= 3) warranted = 1
+                }
                 if (!warranted) printf "%s (%.1f s after it was sent)\n", text[id], cancelled[id] - sent[id]
             }
         }'
