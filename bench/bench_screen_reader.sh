@@ -90,10 +90,45 @@ cpu_at()
     awk -v t="$1" '$1 >= t { print $2; exit }' "$samples"
 }
 
+# ours KIND: the processes of this session of that kind, found by the
+# private session bus they inherited (some daemons fork away from the pid
+# they were started with).
+ours()
+{
+    local environ pid comm cmd
+    for environ in /proc/[0-9]*/environ; do
+        pid=${environ#/proc/}
+        pid=${pid%/environ}
+        [ "$pid" != "$APP_PID" ] || continue
+        tr '\0' '\n' <"$environ" 2>/dev/null | grep -qxF "DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS" || continue
+        comm=$(cat /proc/"$pid"/comm 2>/dev/null) || continue
+        cmd=$(tr '\0' ' ' </proc/"$pid"/cmdline 2>/dev/null)
+        case $1:$comm in
+        bus:at-spi-bus-laun* | bus:at-spi2-registr*) echo "$pid" ;;
+        bus:dbus-daemon) [[ $cmd == *accessibility* ]] && echo "$pid" ;;
+        orca:python3) [[ $cmd == *orca_for_test* ]] && echo "$pid" ;;
+        speechd:speech-dispatch* | speechd:sd_*) echo "$pid" ;;
+        pulse:pulseaudio) echo "$pid" ;;
+        esac
+    done
+}
+
+# the CPU time of the processes themselves, not of their children: every
+# kind is listed whole by ours.
+own_ns()
+{
+    local pid
+    for pid in "$@"; do cat /proc/"$pid"/task/*/schedstat 2>/dev/null; done | awk '{ sum += $1 } END { printf "%d\n", sum }'
+}
+
 others()
 {
-    echo "bus=$(cpu_ns "$E2E_ATSPI_PID") session_bus=$(cpu_ns "$(cat "$E2E_TMP/dbus.pid")")" \
-        "orca=$(cpu_ns ${E2E_ORCA_PID:-0}) speechd=$(cpu_ns ${E2E_SPEECHD_PID:-0}) pulse=$(cpu_ns ${E2E_PULSE_PID:-0})"
+    local kind line=""
+    for kind in bus orca speechd pulse; do
+        # shellcheck disable=SC2046 # one pid a word
+        line+="$kind=$(own_ns $(ours "$kind")) "
+    done
+    echo "$line"
 }
 
 xdotool key shift+Tab # from the reset button to the draw button

@@ -230,20 +230,22 @@ speech_settled()
 }
 
 # unwarranted_cancels MARK: the messages after MARK that were cut or
-# cancelled with no key pressed between their sending and their end: the
-# program cut them by what it did on its own. Orca's echo of a key (its text
-# ends in a space) may be cut by what that same key does.
+# cancelled by what the program did on its own: not by Orca stopping speech
+# for a key (only the test types), nor with a key pressed between their
+# sending and their end. Orca's echo of a key (its text ends in a space) may
+# be cut by what that same key does.
 unwarranted_cancels()
 {
     tail -n +$(($1 + 1)) "$E2E_SPEECH_LOG" | awk '
         $2 == "KEY" { keys[++k] = $1 }
+        $2 == "STOP" { byKey = ($3 ~ /_processKeyboardEvent/) }
         $2 == "SEND" { n++; order[n] = $3; sent[$3] = $1; t = $0; sub(/^[^ ]+ [^ ]+ [^ ]+ ?/, "", t); text[$3] = t }
-        $2 == "CANCEL" { cancelled[$3] = $1 }
+        $2 == "CANCEL" { cancelled[$3] = $1; stoppedByKey[$3] = byKey }
         END {
             for (i = 1; i <= n; i++) {
                 id = order[i]
                 if (!(id in cancelled)) continue
-                warranted = 0
+                warranted = stoppedByKey[id]
                 echo = text[id] ~ / $/
                 for (j = 1; j <= k; j++) {
                     if (keys[j] >= sent[id] && keys[j] <= cancelled[id]) warranted = 1
