@@ -61,7 +61,7 @@ cpu_ns()
         for child in $(cat /proc/"$pid"/task/*/children 2>/dev/null); do pids+=("$child"); done
     done
     for pid in "${all[@]}"; do cat /proc/"$pid"/task/*/schedstat 2>/dev/null; done |
-        awk '{ sum += $1 } END { printf "%d\n", sum }'
+        awk '{ sum += $1 } END { printf "%.0f\n", sum }'
 }
 
 MASCOT=292x273
@@ -100,9 +100,9 @@ ours()
         pid=${environ#/proc/}
         pid=${pid%/environ}
         [ "$pid" != "$APP_PID" ] || continue
-        tr '\0' '\n' <"$environ" 2>/dev/null | grep -qxF "DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS" || continue
+        tr '\0' '\n' 2>/dev/null <"$environ" | grep -qxF "DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS" || continue
         comm=$(cat /proc/"$pid"/comm 2>/dev/null) || continue
-        cmd=$(tr '\0' ' ' </proc/"$pid"/cmdline 2>/dev/null)
+        cmd=$(tr '\0' ' ' 2>/dev/null </proc/"$pid"/cmdline)
         case $1:$comm in
         bus:at-spi-bus-laun* | bus:at-spi2-registr*) echo "$pid" ;;
         bus:dbus-daemon) [[ $cmd == *accessibility* ]] && echo "$pid" ;;
@@ -118,7 +118,7 @@ ours()
 own_ns()
 {
     local pid
-    for pid in "$@"; do cat /proc/"$pid"/task/*/schedstat 2>/dev/null; done | awk '{ sum += $1 } END { printf "%d\n", sum }'
+    for pid in "$@"; do cat /proc/"$pid"/task/*/schedstat 2>/dev/null; done | awk '{ sum += $1 } END { printf "%.0f\n", sum }'
 }
 
 others()

@@ -20,8 +20,6 @@ E2E_SPEECH_PIDS=()
 E2E_SPEECH_LOG=""
 E2E_SPEECHD_PID=""
 E2E_PULSE_PID=""
-E2E_ATSPI_PID=""
-E2E_ORCA_PID=""
 
 speech_cleanup()
 {
@@ -113,7 +111,6 @@ EOF
     E2E_SPEECH_LOG="$E2E_TMP/orca-speech.txt"
     : >"$E2E_SPEECH_LOG"
     /usr/bin/python3 "$E2E_LIB_DIR/orca_for_test.py" "$E2E_SPEECH_LOG" >"$E2E_TMP/orca.log" 2>&1 &
-    E2E_ORCA_PID=$!
     E2E_SPEECH_PIDS=("$!" "${E2E_SPEECH_PIDS[@]}")
     disown "$!"
     # Orca greets with its own welcome; once that has played, speech works
@@ -138,7 +135,6 @@ speech_start_buses()
     E2E_SPEECH_PIDS+=("$(cat "$E2E_TMP/dbus.pid")")
 
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
-    E2E_ATSPI_PID=$!
     E2E_SPEECH_PIDS=("$!" "${E2E_SPEECH_PIDS[@]}")
     disown "$!" # ended by speech_cleanup, without the shell reporting it
     speech_wait_until 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
@@ -232,8 +228,11 @@ speech_settled()
 # unwarranted_cancels MARK: the messages after MARK that were cut or
 # cancelled by what the program did on its own: not by Orca stopping speech
 # for a key (only the test types), nor with a key pressed between their
-# sending and their end. Orca's echo of a key (its text ends in a space) may
-# be cut by what that same key does.
+# sending and their end, nor when they answered a key pressed at most 1.5 s
+# before and were cut by what that key went on to do (a message box closing
+# moves the focus through the window manager). Orca's echo of a key (its
+# text ends in a space) may be cut by what that same key does. What must be
+# heard is asserted one by one besides.
 unwarranted_cancels()
 {
     tail -n +$(($1 + 1)) "$E2E_SPEECH_LOG" | awk '
@@ -248,7 +247,7 @@ unwarranted_cancels()
                 warranted = stoppedByKey[id]
                 echo = text[id] ~ / $/
                 for (j = 1; j <= k; j++) {
-                    if (keys[j] >= sent[id] && keys[j] <= cancelled[id]) warranted = 1
+                    if (keys[j] >= sent[id] - 1.5 && keys[j] <= cancelled[id]) warranted = 1
                     if (echo && keys[j] <= sent[id] && cancelled[id] - keys[j] <= 3) warranted = 1
                 }
                 if (!warranted) printf "%s (%.1f s after it was sent)\n", text[id], cancelled[id] - sent[id]
