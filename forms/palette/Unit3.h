@@ -60,9 +60,7 @@ private:
     void moveFocus(int key);
     void showFocusRing(bool shown);
     void repaintRingsOf(int n);
-    // A key the palette knows, while a draw has it locked: says why nothing
-    // happens.
-    bool refuseWhileLocked(const QKeyEvent *event);
+    // What the keys do, said as they do it.
     void chooseByKey(int n);
     void letGoByKey();
     void offerByKey(int slotIndex, int n);
