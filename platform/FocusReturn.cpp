@@ -11,8 +11,12 @@ FocusReturn::~FocusReturn()
     // A window that closed or became locked meanwhile keeps what it has.
     if (!window_ || !window_->isVisible() || !window_->isEnabled())
         return;
-    window_->activateWindow();
-    if (control_ && control_->window() == window_ && control_->isEnabled() && control_->isVisible())
+    // Moving nothing when nothing moved: a screen reader would read the
+    // control again, stopping whatever it was saying.
+    if (QApplication::activeWindow() != window_)
+        window_->activateWindow();
+    if (control_ && QApplication::focusWidget() != control_ && control_->window() == window_ &&
+        control_->isEnabled() && control_->isVisible())
         control_->setFocus(Qt::ActiveWindowFocusReason);
 }
 

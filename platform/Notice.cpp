@@ -1,9 +1,17 @@
 #include "platform/Notice.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
+#include <QPointer>
 
 namespace platform {
 namespace {
+
+QPointer<Notice> &firstNotice()
+{
+    static QPointer<Notice> notice;
+    return notice;
+}
 
 QAccessibleInterface *noticeAccessibleFactory(const QString &className, QObject *object)
 {
@@ -26,14 +34,27 @@ Notice::Notice(QWidget *window) : QWidget(window)
     setGeometry(0, 0, 0, 0);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    // Inside a notice of no size it is nowhere to be seen, yet it shows
+    // with the notice for whoever reads the notice's contents.
+    text_ = new QLabel(this);
+    text_->setObjectName(QStringLiteral("noticeText"));
     hide();
+    if (!firstNotice())
+        firstNotice() = this;
+}
+
+Notice *Notice::first()
+{
+    return firstNotice();
 }
 
 void Notice::say(const QString &words)
 {
-    // Hidden first, so it appears again even with the same words.
+    // Hidden first, so it appears again even with the same words. The words
+    // are its text, not its name: a screen reader reads the text out after
+    // the name and flashes it in braille, unless the name holds it already.
     hide();
-    setAccessibleName(words);
+    text_->setText(words);
     show();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QLabel;
+
 namespace platform {
 
 // An invisible notification in a window. Screen readers speak only the
@@ -12,8 +14,16 @@ class Notice : public QWidget {
 public:
     explicit Notice(QWidget *window);
 
-    // Speaks `words`: the notification appears anew with them as its name.
+    // Speaks `words`: the notification appears anew with them as the text
+    // inside it, which a braille display shows too.
     void say(const QString &words);
+
+    // The notice made first and still there, the main window's: for windows
+    // that speak without ever having the focus.
+    static Notice *first();
+
+private:
+    QLabel *text_ = nullptr;
 };
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include "forms/palette/Unit3.h"
 #include "platform/Convert.h"
 #include "platform/Failure.h"
+#include "platform/QuietStates.h"
 #include "platform/Wait.h"
 
 #include <QCheckBox>
@@ -54,11 +55,30 @@ bool TForm1::RepeatsEarlierDraw(int d) const
     return engine::RepeatsEarlierDraw(Table, d);
 }
 
+// The slot labels and the palette are locked for a draw and unlocked after
+// it without a word to a screen reader: no one can reach them meanwhile, and
+// the flood of their states would make it drop the remarks and notices.
 void TForm1::SetSlotLabelsEnabled(bool enabled)
 {
-    for (platform::Label *label : SlotLabels)
-        label->setEnabled(enabled);
+    platform::withoutStateEvents([this, enabled] {
+        for (platform::Label *label : SlotLabels)
+            label->setEnabled(enabled);
+    });
 }
+
+namespace {
+
+void lockPalette()
+{
+    platform::withoutStateEvents([] { Form3->lockForDraw(); });
+}
+
+void unlockPalette()
+{
+    platform::withoutStateEvents([] { Form3->unlockAfterDraw(); });
+}
+
+} // namespace
 
 void TForm1::Button1Click(QObject *)
 {
@@ -66,12 +86,15 @@ void TForm1::Button1Click(QObject *)
     DrawCount = CombinationCount >= 51 ? 50 : CombinationCount;
     Edit1->setText(QString::number(DrawCount));
     Form3->clearSelection();
+    // The reset takes the focus before the draw button is disabled under it:
+    // one move for a screen reader to speak, not two, and done before the
+    // remark is said, which it would otherwise cut off.
+    Button2->setFocus();
     Button1->setEnabled(false);
     Button6->setEnabled(false);
     Button6->setText(kDrawingCaption);
     SetSlotLabelsEnabled(false);
     Table.FixedCount = Table.countFixed();
-    Button2->setFocus();
     ComboBox1->clear();
     formQumboSpk->say(Message::Opening);
     if (Closing)
@@ -79,7 +102,7 @@ void TForm1::Button1Click(QObject *)
     // Locked only now, which no one can see: the modal remark kept it from
     // input already, and a screen reader hears the remark before it has to
     // wade through the state of every ball.
-    Form3->lockForDraw();
+    lockPalette();
     CancelRequested = false;
 
     for (int d = 0; d < DrawCount; ++d) {
@@ -96,7 +119,7 @@ void TForm1::Button1Click(QObject *)
             Button1->setEnabled(true);
             Button6->setEnabled(true);
             Button6->setText(kDrawCaption);
-            Form3->unlockAfterDraw();
+            unlockPalette();
             return;
         }
         GenerateCombination(d);
@@ -104,8 +127,11 @@ void TForm1::Button1Click(QObject *)
             --d; // produce the same draw again, without a wait
             continue;
         }
+        // Pictures only: the slots are named once the pick is final. A name
+        // changing every frame costs a screen reader hundreds of events a
+        // draw, which it fetches and drops.
         for (int p = 0; p < engine::kPositions; ++p)
-            showInSlot(p, Table.result(p, d));
+            SlotImages[p]->setPicture(picture(Table.result(p, d)));
         emit combinationShown(d);
         DelayWithMessages(66);
         if (Closing)
@@ -113,6 +139,9 @@ void TForm1::Button1Click(QObject *)
     }
 
     setStatusText(QStringLiteral(" 番号が決定しました。"));
+    if (!CancelRequested && DrawCount > 0)
+        for (int p = 0; p < engine::kPositions; ++p)
+            showInSlot(p, Table.result(p, DrawCount - 1));
     if (!CancelRequested) {
         // The slots' own names change too often in a draw for a screen
         // reader to follow: the pick is heard with the remark.
@@ -130,7 +159,7 @@ void TForm1::Button1Click(QObject *)
         Button1->setEnabled(true);
         Button6->setEnabled(true);
         Button6->setText(kDrawCaption);
-        Form3->unlockAfterDraw();
+        unlockPalette();
     }
 }
 
@@ -158,7 +187,7 @@ void TForm1::Button2Click(QObject *)
     for (platform::Shape *shape : SlotShapes)
         shape->setBrushColor(palette().color(backgroundRole()));
     Form3->clearSelection();
-    Form3->unlockAfterDraw();
+    unlockPalette();
 }
 
 void TForm1::Edit1Change(QObject *)

@@ -113,6 +113,7 @@ void TForm1::lbFnDblClick(QObject *Sender)
 void TForm1::showInSlot(int slotIndex, int shown)
 {
     SlotImages[slotIndex]->setPicture(picture(shown));
+    shownNumbers_[slotIndex] = shown;
     QString name = QStringLiteral("スロット%1: ").arg(slotIndex + 1);
     if (shown > 0)
         name += QString::number(shown);

@@ -240,18 +240,18 @@ void TForm1::connectHandlers()
 {
     connect(Button6, &QPushButton::clicked, this, guard([this] { Button1Click(Button6); }));
     connect(Button1, &QPushButton::clicked, this, guard([this] { Button1Click(Button1); }));
-    connect(Button2, &QPushButton::clicked, this, guard([this] { Button2Click(Button2); }));
+    connect(Button2, &QPushButton::clicked, this, guard([this] { resetSaying(); }));
     connect(Edit1, &QLineEdit::textChanged, this, guard([this] { Edit1Change(Edit1); }));
     connect(ComboBox1, &QComboBox::activated, this, guard([this] { ComboBox1Change(ComboBox1); }));
     connect(CheckBox1, &QCheckBox::clicked, this, guard([this] { CheckBoxNClick(CheckBox1); }));
     connect(CheckBox2, &QCheckBox::clicked, this, guard([this] { CheckBoxNClick(CheckBox2); }));
     connect(btnView, &QPushButton::clicked, this, guard([this] { btnViewClick(btnView); }));
-    connect(Button3, &QPushButton::clicked, this, guard([this] { Button3Click(Button3); }));
-    connect(Button4, &QPushButton::clicked, this, guard([this] { Button4Click(Button4); }));
+    connect(Button3, &QPushButton::clicked, this, guard([this] { closeViewSaying(true); }));
+    connect(Button4, &QPushButton::clicked, this, guard([this] { changePicturesSaying(); }));
     connect(Button5, &QPushButton::clicked, this, guard([this] { Button5Click(Button5); }));
     connect(N1, &QAction::triggered, this, guard([this] { N1Click(N1); }));
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, guard([this] { Button3Click(Button3); }));
+    connect(escape, &QShortcut::activated, this, guard([this] { closeViewSaying(false); }));
 
     for (platform::Label *label : SlotLabels)
         connect(label, &platform::Label::doubleClicked, this, guard([this, label] { lbFnDblClick(label); }));
@@ -263,4 +263,5 @@ void TForm1::connectHandlers()
             [this, image](QObject *source) { ImgDragDrop(image, source); });
     }
     connectSlotKeys();
+    connectSpokenKeys();
 }

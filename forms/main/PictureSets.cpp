@@ -54,6 +54,7 @@ void TForm1::Label0DblClick(QObject *)
 void TForm1::PresentPictureSet()
 {
     btnViewClick(btnView);
+    announce(QStringLiteral("がぞうを よみこみました。みせています"));
     PageControl1->setCurrentWidget(TabSheets[0]);
     DelayWithMessages(1000);
     // Closing the window releases the pictures; stop before using them.

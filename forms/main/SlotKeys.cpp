@@ -1,6 +1,7 @@
 // Fixing and releasing without dragging: a click on a slot places the ball
 // chosen in the palette, the keys 1 to 6 release their slot, F6 goes over to
-// the palette. Each ends in what a drop or a double-click on the label does.
+// the palette. Each ends in what a drop or a double-click on the label does;
+// a key that can do nothing says why.
 #include "forms/main/Unit1.h"
 
 #include "forms/palette/Unit3.h"
@@ -19,13 +20,23 @@ void TForm1::connectSlotKeys()
         connect(releaseKey, &QShortcut::activated, this, guard([this, i] { releaseSlotByKey(i); }));
     }
     auto *toPalette = new QShortcut(QKeySequence(Qt::Key_F6), this);
-    connect(toPalette, &QShortcut::activated, this, guard([this] { Form3->takeKeyboardFocus(); }));
+    connect(toPalette, &QShortcut::activated, this, guard([this] {
+                if (Form3->isLockedForDraw())
+                    announce(kPaletteLockedWords);
+                else
+                    Form3->takeKeyboardFocus();
+            }));
+}
+
+bool TForm1::isSlotOpen(int slotIndex) const
+{
+    return SlotLabels[slotIndex]->caption() == kOpenSlotCaption;
 }
 
 bool TForm1::offerBall(int slotIndex, std::int32_t ballNumber)
 {
     // A draw locks the palette; a fixed slot refuses a dragged ball.
-    if (Form3->isLockedForDraw() || SlotLabels[slotIndex]->caption() != kOpenSlotCaption)
+    if (Form3->isLockedForDraw() || !isSlotOpen(slotIndex))
         return false;
     return placeBall(slotIndex, ballNumber);
 }
@@ -43,7 +54,11 @@ void TForm1::SlotImageClick(QObject *Sender)
 void TForm1::releaseSlotByKey(int slotIndex)
 {
     platform::Label *label = SlotLabels[slotIndex];
-    if (label->isEnabled()) // locked while a draw runs
+    if (!label->isEnabled()) // locked while a draw runs
+        announce(QStringLiteral("ちゅうせんちゅうは はずせません"));
+    else if (isSlotOpen(slotIndex))
+        announce(QStringLiteral("スロット%1は もう おまかせ").arg(slotIndex + 1));
+    else
         lbFnDblClick(label);
 }
 

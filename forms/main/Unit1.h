@@ -77,8 +77,16 @@ public:
     // The ball goes where a drag would have let it drop: an open slot, the
     // palette not locked by a draw.
     bool offerBall(int slotIndex, std::int32_t ballNumber);
+    bool isSlotOpen(int slotIndex) const;
     void SlotImageClick(QObject *Sender);
     void takeKeyboardFocus();
+
+    // --- What a screen reader is told besides names (Announcements.cpp)
+    // Speaks `words` at once, wherever the keyboard focus is, in whichever
+    // window of the program.
+    void announce(const QString &words);
+    // The six slots as they stand: "1: 3、2: 9 固定、3: おまかせ、…".
+    QString spokenPick() const;
 
     // --- Picture settings view (PictureView.cpp)
     void btnViewClick(QObject *Sender);
@@ -143,10 +151,15 @@ private:
     // The key of a slot's number releases it, as a double-click on its label.
     void releaseSlotByKey(int slotIndex);
     void connectSlotKeys();
+    // --- Said aloud (SpokenKeys.cpp)
+    // The keys that tell what is where, and what the keys do.
+    void connectSpokenKeys();
+    // The buttons' handlers, then what they did in words.
+    void resetSaying();
+    void closeViewSaying(bool evenIfClosed);
+    void changePicturesSaying();
 
     // --- What a screen reader is told besides names (Announcements.cpp)
-    // Speaks `words` at once, wherever the keyboard focus is.
-    void announce(const QString &words);
     // The numbers of draw d in slot order, as spoken: "3、9、21、33、38、42".
     QString spokenDraw(int d) const;
 
@@ -240,6 +253,8 @@ private:
     platform::FileChoice OpenDialog1;
 
     platform::Notice *notice_ = nullptr;
+    // The ball each slot image shows, 0 for the blank one.
+    std::array<int, engine::kPositions> shownNumbers_{};
     bool shown_ = false;
     bool painted_ = false;           // the window has been painted once
     bool activationPending_ = false; // activated before that first paint

@@ -19,9 +19,11 @@ public:
 
     // Says one message: makes exactly its panel visible, then shows the
     // window modally; returns once it has closed itself. A screen reader
-    // hears the message, then `andThen` if given, as the window opens.
+    // hears the message, then `andThen` if given, as the window shows.
     void say(Message message, const QString &andThen = {});
     QWidget *panelOf(Message message) const { return Panels[static_cast<size_t>(message)]; }
+
+    QString spokenWords() const override { return accessibleDescription(); }
 
     void FormShow(QObject *Sender) override;
     void FormHide(QObject *Sender);

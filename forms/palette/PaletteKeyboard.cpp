@@ -1,6 +1,8 @@
 // The palette from the keyboard: arrows move over the balls in their grid,
 // 1 to 6 place the focused ball in that slot, Space or Enter chooses it, Esc
-// lets go of the chosen ball, F6 goes back to the main window.
+// lets go of the chosen ball, F6 goes back to the main window, F5 says the
+// slots and F1 the keys. What the eye sees happen, the main window's notice
+// says: short words in kana, which any speech engine reads quickly.
 #include "forms/palette/Unit3.h"
 
 #include "forms/main/Unit1.h"
@@ -12,6 +14,23 @@
 #include <algorithm>
 
 namespace {
+
+const QString kHelp = QStringLiteral("やじるしで いどう、1から6で そのスロットに 固定、スペースで えらんで "
+                                     "スロットを クリック、Esc で はなす。F5 で ばんごう、F6 で もどる、"
+                                     "F1 で この せつめい");
+
+bool isArrow(int key)
+{
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
+}
+bool isChoosing(int key)
+{
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+bool isSlotKey(int key)
+{
+    return key >= Qt::Key_1 && key <= Qt::Key_6;
+}
 
 constexpr int kBallsPerColumn = 10;
 constexpr int kLastBall = 43;
@@ -39,6 +58,11 @@ int neighbour(int n, int key)
 
 } // namespace
 
+const QString &TForm3::keysHelp()
+{
+    return kHelp;
+}
+
 int TForm3::ballNumberOf(const QObject *control) const
 {
     return control ? std::max(platform::indexOf(imgPic, control), 0) : 0;
@@ -54,6 +78,7 @@ void TForm3::takeKeyboardFocus()
     if (!isEnabled())
         return;
     focusRingShown_ = true;
+    helpHeard_ = true; // with the window's name, as it takes the focus
     raise();
     activateWindow();
     imgPic[lastFocusedBall_]->setFocus(Qt::ShortcutFocusReason);
@@ -102,23 +127,86 @@ void TForm3::showFocusRing(bool shown)
         repaintRingsOf(focused);
 }
 
+bool TForm3::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        // Locked, the palette would drop its keys unheard: let them say why.
+        if (isLockedForDraw()) {
+            keyPressEvent(static_cast<QKeyEvent *>(event));
+            return event->isAccepted();
+        }
+        break;
+    case QEvent::WindowDeactivate:
+        // The user has been here and heard the help with the window's name;
+        // coming back costs the name and the ball, F1 says the help again.
+        // The window system may activate the palette at start: that is no
+        // visit.
+        if (helpHeard_)
+            setAccessibleDescription(QString());
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
 void TForm3::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
     const int focused = focusedBall();
     showFocusRing(true);
+    helpHeard_ = true; // whatever brought the user here
     platform::guarded([&] {
-        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right)
+        if (key == Qt::Key_F5)
+            Form1->announce(Form1->spokenPick());
+        else if (key == Qt::Key_F1)
+            Form1->announce(kHelp);
+        else if (key == Qt::Key_F4 && event->modifiers() == Qt::AltModifier)
+            close(); // where no window manager took it first
+        else if (!(isArrow(key) || isSlotKey(key) || isChoosing(key) || key == Qt::Key_Escape ||
+                   key == Qt::Key_F6))
+            event->ignore();
+        else if (isLockedForDraw())
+            Form1->announce(kPaletteLockedWords);
+        else if (isArrow(key))
             moveFocus(key);
-        else if (key >= Qt::Key_1 && key <= Qt::Key_6 && focused > 0)
-            Form1->offerBall(key - Qt::Key_1, focused);
-        else if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && focused > 0)
-            ballClicked(focused);
+        else if (isSlotKey(key) && focused > 0)
+            offerByKey(key - Qt::Key_1, focused);
+        else if (isChoosing(key) && focused > 0)
+            chooseByKey(focused);
         else if (key == Qt::Key_Escape)
-            clearSelection();
+            letGoByKey();
         else if (key == Qt::Key_F6)
             Form1->takeKeyboardFocus();
         else
             event->ignore();
     });
+}
+
+void TForm3::offerByKey(int slotIndex, int n)
+{
+    if (Form1->isSlotOpen(slotIndex))
+        Form1->offerBall(slotIndex, n); // heard as the fix, the refusal or the rule
+    else
+        Form1->announce(QStringLiteral("スロット%1は もう 固定").arg(slotIndex + 1));
+}
+
+void TForm3::chooseByKey(int n)
+{
+    ballClicked(n);
+    const QString words =
+        selectedBall_ == n ? QStringLiteral("%1を えらびました") : QStringLiteral("%1を はなしました");
+    Form1->announce(words.arg(n));
+}
+
+void TForm3::letGoByKey()
+{
+    const int chosen = selectedBall_;
+    if (chosen == 0) {
+        Form1->announce(QStringLiteral("えらんだ ボールは ありません"));
+        return;
+    }
+    clearSelection();
+    Form1->announce(QStringLiteral("%1を はなしました").arg(chosen));
 }

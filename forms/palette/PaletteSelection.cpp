@@ -36,9 +36,9 @@ void TForm3::makeBallsChoosable()
         connect(ball, &platform::BallImage::clicked, this, platform::guard([this, n] { ballClicked(n); }));
     }
     setAccessibleName(QStringLiteral("ボール"));
-    setAccessibleDescription(QStringLiteral("F6 で本体の画面と行き来します。矢印キーでボールを移り、"
-                                            "1～6 のキーでそのスロットに固定、スペースか Enter で選んで"
-                                            "スロットをクリックしても固定できます。"));
+    // Heard as the palette first takes the focus; PaletteKeyboard.cpp drops
+    // it once heard.
+    setAccessibleDescription(keysHelp());
 }
 
 void TForm3::selectBall(int n)

@@ -100,10 +100,11 @@ void TForm3::showEvent(QShowEvent *event)
 }
 
 // The palette has no frame to close it by and nothing could bring it back:
-// it lives as long as the main window.
+// it lives as long as the main window. Alt+F4 here says so.
 void TForm3::closeEvent(QCloseEvent *event)
 {
     event->ignore();
+    platform::guarded([] { Form1->announce(QStringLiteral("ボールは とじません。F6 で もどります")); });
 }
 
 void TForm3::FormShow(QObject *)

@@ -8,6 +8,9 @@
 
 class QFrame;
 
+// Said when a key would use the palette while a draw has it locked.
+inline const QString kPaletteLockedWords = QStringLiteral("ちゅうせんちゅうは ボールは つかえません");
+
 // The ball palette: the 43 balls the user drags onto the slots, or chooses
 // by a click or from the keyboard and then places.
 class TForm3 : public QWidget {
@@ -35,6 +38,8 @@ public:
     int focusedBall() const;
     // The number of the ball `control` is, 0 when it is no ball.
     int ballNumberOf(const QObject *control) const;
+    // What the keys do here, as F1 says it.
+    static const QString &keysHelp();
 
     platform::Bevel *Bevel1 = nullptr;
     std::array<platform::BallImage *, 44> imgPic{}; // by ball number 1..43; [0] unused
@@ -45,6 +50,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -54,11 +60,16 @@ private:
     void moveFocus(int key);
     void showFocusRing(bool shown);
     void repaintRingsOf(int n);
+    // What the keys do, said as they do it.
+    void chooseByKey(int n);
+    void letGoByKey();
+    void offerByKey(int slotIndex, int n);
 
     bool shown_ = false;
     int selectedBall_ = 0;
     int lastFocusedBall_ = 1;
     bool focusRingShown_ = false; // while the keyboard is in use, not the mouse
+    bool helpHeard_ = false;      // the user has been here: F1 says the help from then on
 };
 
 extern TForm3 *Form3;

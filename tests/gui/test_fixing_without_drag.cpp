@@ -338,7 +338,6 @@ TEST_F(FixingWithoutDragTest, F6AndTheArrows)
     press(Qt::Key_F6);
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form3));
     EXPECT_EQ(QApplication::focusWidget(), Form3->imgPic[27]);
-    EXPECT_TRUE(Form3->accessibleDescription().contains(QStringLiteral("F6")));
 }
 
 // While a draw runs nothing of this works, and nothing is left to happen

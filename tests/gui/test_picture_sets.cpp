@@ -1,6 +1,7 @@
 // Whole picture sets from the picture folder: loading, the page-by-page
 // presentation, the slot refresh, and loads that fail part-way.
 #include "FormsFixture.h"
+#include "NoticesShown.h"
 #include "PictureTesting.h"
 
 #include <QApplication>
@@ -129,6 +130,7 @@ TEST_F(PictureSetsTest, NumberSetReplacesEveryPictureAndIsShownPageByPage)
     for (int n = 1; n <= 43; ++n)
         paletteBefore[n] = Form3->imgPic[n]->picture();
 
+    NoticesShown notices;
     QElapsedTimer elapsed;
     elapsed.start();
     parts(Form1).Button5->click();
@@ -146,6 +148,8 @@ TEST_F(PictureSetsTest, NumberSetReplacesEveryPictureAndIsShownPageByPage)
         EXPECT_EQ(pages[i].height, TForm1::kViewHeight) << "page " << pages[i].index;
     }
     EXPECT_GE(took, 5 * platform::scaledMs(1000));
+    // Heard too, since the pages turn without a word.
+    EXPECT_EQ(notices.said, std::vector<QString>{QStringLiteral("がぞうを よみこみました。みせています")});
 
     EXPECT_FALSE(parts(Form1).ViewOpen);
     EXPECT_EQ(Form1->height(), TForm1::kCompactHeight);
@@ -236,6 +240,7 @@ TEST_F(PictureSetsTest, AFailingFileStopsTheLoadThereWithoutPresentation)
         prompt.clear();
         pages.clear();
 
+        const NoticesShown notices;
         if (c.sample)
             parts(Form1).Label48->doubleClicked();
         else
@@ -251,6 +256,7 @@ TEST_F(PictureSetsTest, AFailingFileStopsTheLoadThereWithoutPresentation)
         for (int i = c.failing; i < kPictureCount; ++i)
             EXPECT_TRUE(samePixels(Form1->picture(i), original[i])) << "index " << i;
         EXPECT_TRUE(pages.empty());
+        EXPECT_TRUE(notices.said.empty()); // the error box says it
         EXPECT_FALSE(parts(Form1).ViewOpen);
         EXPECT_TRUE(parts(Form1).btnView->isEnabled());
         EXPECT_EQ(parts(Form1).Img2->picture(), slotBefore);

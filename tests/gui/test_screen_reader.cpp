@@ -4,6 +4,7 @@
 // and descriptions of windows as they open, and notifications as they appear.
 #include "DropSeeds.h"
 #include "FormsFixture.h"
+#include "NoticesShown.h"
 #include "UserInput.h"
 
 #include "platform/Notice.h"
@@ -48,26 +49,6 @@ protected:
             });
         return false;
     }
-};
-
-// What the main window's notification said, each time it appeared.
-class NoticesShown : public QObject {
-public:
-    NoticesShown() : notice_(Form1->findChild<platform::Notice *>()) { notice_->installEventFilter(this); }
-    ~NoticesShown() override { notice_->removeEventFilter(this); }
-    std::vector<QString> said;
-    QAccessible::Role role() const { return QAccessible::queryAccessibleInterface(notice_)->role(); }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show)
-            said.push_back(notice_->accessibleName());
-        return false;
-    }
-
-private:
-    platform::Notice *notice_;
 };
 
 // Answers each real message box with the Return key once it is open.
@@ -197,7 +178,8 @@ TEST_F(ScreenReaderTest, FocusComesBackAfterEachMessage)
 }
 
 // A fix by any way in is heard with its ball and slot, a release with the
-// slot open again; a refusal or a rule adds no notice of its own.
+// slot open again; a refusal is the auntie's words; a rule, spoken by its
+// message box, adds no notice of its own.
 TEST_F(ScreenReaderTest, FixesAndReleasesAreHeard)
 {
     struct Case {
@@ -247,7 +229,7 @@ TEST_F(ScreenReaderTest, FixesAndReleasesAreHeard)
              parts(Form1).Random.seed(seedWhereNextDrop(true));
              press(Qt::Key_3);
          },
-         {}},
+         {QStringLiteral("こんなん要らんワ。")}},
         {"rule",
          [this] {
              fix(3, 7);
@@ -267,15 +249,31 @@ TEST_F(ScreenReaderTest, FixesAndReleasesAreHeard)
     }
 }
 
-// The auntie's remarks are the window's description as it opens: the opening
-// one alone, the closing one with the six numbers the slots keep.
+// The auntie's remarks are notices as her window shows, which a screen
+// reader speaks wherever the focus is: the opening one alone, the closing one
+// with the six numbers the slots keep, and their names only once the pick is
+// final, never a frame of the flicker.
 TEST_F(ScreenReaderTest, TheRemarksAndThePickAreHeard)
 {
     fix(4, 20);
-    WindowsOpened remarks({formQumboSpk});
+    NoticesShown remarks;
+    const auto slotNames = [] {
+        QStringList names;
+        for (int s = 0; s < 6; ++s)
+            names << parts(Form1).SlotImages[s]->accessibleName();
+        return names;
+    };
+    const QStringList before = slotNames();
+    QStringList flickered;
+    const auto frames = QObject::connect(Form1, &TForm1::combinationShown, Form1, [&](int) {
+        if (slotNames() != before)
+            flickered = slotNames();
+    });
     Form1->Button1Click(parts(Form1).Button6);
+    QObject::disconnect(frames);
+    EXPECT_EQ(flickered, QStringList{});
     ASSERT_EQ(remarks.said.size(), 2);
-    EXPECT_EQ(remarks.said[0], QStringLiteral("おばちゃん | ええのが来ますように。"));
+    EXPECT_EQ(remarks.said[0], QStringLiteral("ええのが来ますように。"));
 
     QStringList pick;
     for (int s = 0; s < 6; ++s) {
@@ -284,7 +282,7 @@ TEST_F(ScreenReaderTest, TheRemarksAndThePickAreHeard)
     }
     EXPECT_EQ(pick[3], QStringLiteral("20"));
     const QRegularExpression closing(
-        QStringLiteral("^おばちゃん \\| (そこそこやねぇ。|これ、いけるかも。|"
+        QStringLiteral("^(そこそこやねぇ。|これ、いけるかも。|"
                        "しっかりしいや！|目まわってきた。|ひょっとして\\?!) (.*)$"));
     const QRegularExpressionMatch said = closing.match(remarks.said[1]);
     ASSERT_TRUE(said.hasMatch()) << remarks.said[1].toStdString();
@@ -295,24 +293,266 @@ TEST_F(ScreenReaderTest, TheRemarksAndThePickAreHeard)
     QObject::connect(Form1, &TForm1::combinationShown, Form1,
                      [](int d) { d == 3 ? Form1->Button2Click(parts(Form1).Button2) : void(); });
     Form1->Button1Click(parts(Form1).Button6);
-    EXPECT_EQ(remarks.said, QStringList{QStringLiteral("おばちゃん | ええのが来ますように。")});
+    EXPECT_EQ(remarks.said, std::vector<QString>{QStringLiteral("ええのが来ますように。")});
 }
 
 // Windows are named for people, never by the names the code gives them; the
 // greeting says which it is.
 TEST_F(ScreenReaderTest, WindowsAreNamedForPeople)
 {
-    WindowsOpened opened({formQumbo});
+    NoticesShown greetings;
     formQumbo->ShowModal();
     formQumbo->ShowModal();
-    EXPECT_EQ(opened.said, (QStringList{QStringLiteral("おばちゃんのごあいさつ | "),
-                                        QStringLiteral("おばちゃんのお見送り | ")}));
+    EXPECT_EQ(greetings.said, (std::vector<QString>{QStringLiteral("おばちゃんのごあいさつ"),
+                                                    QStringLiteral("おばちゃんのお見送り")}));
     EXPECT_EQ(Form3->windowTitle(), QStringLiteral("ボール"));
     const QRegularExpression internal(QStringLiteral("formQumbo|Form\\d"));
     for (QWidget *window : std::initializer_list<QWidget *>{Form1, Form3, formQumbo, formQumboSpk}) {
         EXPECT_FALSE(accessibleText(window, QAccessible::Name).contains(internal))
             << window->objectName().toStdString();
         EXPECT_FALSE(window->windowTitle().contains(internal)) << window->objectName().toStdString();
+    }
+}
+
+// While the auntie talks, a key or a click elsewhere does nothing until she
+// has gone, as with any modal window. (That she leaves the keyboard focus
+// where it is, the end-to-end test hears on a real window system; offscreen
+// activates every window that shows.)
+TEST_F(ScreenReaderTest, TheAuntieHoldsOffInput)
+{
+    fix(3, 7);
+    focusBallByKeys(7);
+    QTimer::singleShot(platform::scaledMs(TformQumboSpk::kDisplayMs) / 4, Form1, [this] {
+        parts(Form1).Random.seed(seedWhereNextDrop(false));
+        QTest::keyClick(Form3->windowHandle(), Qt::Key_4); // would fix 7 in slot 4
+        click(parts(Form1).Button2);                       // would reset the fixes
+    });
+    formQumboSpk->say(Message::SoSo);
+    EXPECT_TRUE(parts(Form1).Table.isFixed(2));
+    EXPECT_FALSE(parts(Form1).Table.isFixed(3));
+}
+
+// Every key that does something, or cannot, says so through the notice,
+// in whichever window it is pressed.
+TEST_F(ScreenReaderTest, EveryKeySaysWhatItDid)
+{
+    const QString paletteHelp = Form3->keysHelp();
+    struct Case {
+        const char *what;
+        std::function<void()> act;
+        std::vector<QString> heard;
+    };
+    const auto onReset = [] {
+        activate(Form1);
+        parts(Form1).Button2->setFocus();
+    };
+    const std::vector<Case> cases{
+        {"F1 in the palette", [] { focusBallByKeys(1), press(Qt::Key_F1); }, {paletteHelp}},
+        {"F1 in the main window",
+         [] { activate(Form1), press(Qt::Key_F1); },
+         {QStringLiteral("F5 で ばんごう、F6 で ボールへ、1から6で はずす")}},
+        {"Space chooses the ball",
+         [] { focusBallByKeys(7), press(Qt::Key_Space); },
+         {QStringLiteral("7を えらびました")}},
+        {"Enter on the chosen ball lets go of it",
+         [] { focusBallByKeys(7), press(Qt::Key_Enter), press(Qt::Key_Return); },
+         {QStringLiteral("7を えらびました"), QStringLiteral("7を はなしました")}},
+        {"Esc lets go of the chosen ball, wherever the ring is",
+         [] { focusBallByKeys(7), press(Qt::Key_Space), press(Qt::Key_Down), press(Qt::Key_Escape); },
+         {QStringLiteral("7を えらびました"), QStringLiteral("7を はなしました")}},
+        {"Esc with nothing chosen",
+         [] { focusBallByKeys(7), press(Qt::Key_Escape); },
+         {QStringLiteral("えらんだ ボールは ありません")}},
+        {"a digit in the palette on a fixed slot",
+         [this] {
+             fix(3, 7);
+             focusBallByKeys(9);
+             press(Qt::Key_3);
+         },
+         {QStringLiteral("スロット3: 7 (固定)"), QStringLiteral("スロット3は もう 固定")}},
+        {"a digit in the main window on an open slot",
+         [] { activate(Form1), press(Qt::Key_2); },
+         {QStringLiteral("スロット2は もう おまかせ")}},
+        {"the reset", [&] { onReset(), press(Qt::Key_Space); }, {QStringLiteral("ぜんぶ おまかせ")}},
+        {"the first button out of sight",
+         [&] { onReset(), press(Qt::Key_Tab), press(Qt::Key_Space); },
+         {QStringLiteral("がぞうせっていは とじています")}},
+        {"the second button out of sight",
+         [&] { onReset(), press(Qt::Key_Tab), press(Qt::Key_Tab), press(Qt::Key_Space); },
+         {QStringLiteral("がぞうを かえました")}},
+        {"Esc in the main window with the picture view open",
+         [] {
+             activate(Form1);
+             Form1->btnViewClick(nullptr);
+             press(Qt::Key_Escape);
+             press(Qt::Key_Escape); // closed already: nothing to tell
+         },
+         {QStringLiteral("がぞうせっていを とじました")}},
+        {"Alt+F4 in the palette",
+         [] { focusBallByKeys(5), press(Qt::Key_F4, Qt::AltModifier); },
+         {QStringLiteral("ボールは とじません。F6 で もどります")}},
+    };
+    NoticesShown notices;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Form1->Button2Click(parts(Form1).Button2);
+        Form3->clearSelection();
+        notices.said.clear();
+        c.act();
+        EXPECT_EQ(notices.said, c.heard);
+    }
+    EXPECT_TRUE(Form3->isVisible());
+    EXPECT_TRUE(prompt.messages.isEmpty());
+
+    // Out of sight, the buttons say what they do when Tab reaches them.
+    onReset();
+    for (int tab = 1; tab <= 3; ++tab) {
+        press(Qt::Key_Tab);
+        QWidget *button = QApplication::focusWidget();
+        ASSERT_TRUE(qobject_cast<QPushButton *>(button));
+        EXPECT_GE(button->y(), Form1->height()); // below the compact window
+        EXPECT_FALSE(accessibleText(button, QAccessible::Description).isEmpty()) << tab;
+        EXPECT_EQ(accessibleText(button, QAccessible::Name), static_cast<QPushButton *>(button)->text());
+    }
+}
+
+// F5 says the six slots as they stand, in either window: the number each
+// shows or that it is open, and which are fixed.
+TEST_F(ScreenReaderTest, ThePickOnDemand)
+{
+    fix(4, 20);
+    Form1->Button1Click(parts(Form1).Button6);
+    activate(Form1);
+    press(Qt::Key_4); // released: the slot shows the blank ball again
+    fix(2, 9);
+    const auto &table = parts(Form1).Table;
+    const int last = parts(Form1).DrawCount - 1;
+    const QString expected = QStringLiteral("1: %1、2: 9 固定、3: %2、4: おまかせ、5: %3、6: %4")
+                                 .arg(table.result(0, last))
+                                 .arg(table.result(2, last))
+                                 .arg(table.result(4, last))
+                                 .arg(table.result(5, last));
+
+    NoticesShown notices;
+    activate(Form1);
+    press(Qt::Key_F5);
+    focusBallByKeys(12);
+    press(Qt::Key_F5);
+    EXPECT_EQ(notices.said, (std::vector<QString>{expected, expected}));
+
+    notices.said.clear();
+    Form1->Button2Click(parts(Form1).Button2);
+    press(Qt::Key_F5);
+    EXPECT_EQ(notices.said,
+              std::vector<QString>{QStringLiteral(
+                  "1: おまかせ、2: おまかせ、3: おまかせ、4: おまかせ、5: おまかせ、6: おまかせ")});
+}
+
+// While a draw runs, the keys that would use the palette or a slot say why
+// they do nothing, in both windows; the reset says it stopped the draw.
+TEST_F(ScreenReaderTest, KeysDuringADrawSayWhyNothingHappens)
+{
+    const QString locked = QStringLiteral("ちゅうせんちゅうは ボールは つかえません");
+    struct Case {
+        const char *what;
+        std::function<void()> act;
+        std::vector<QString> heard;
+    };
+    const auto toPalette = [](int key) {
+        return [key] {
+            // Reached some other way than F6, Alt+Tab say: the locked palette
+            // has no focused ball, the keys go to the window.
+            activate(Form3);
+            QTest::keyClick(Form3->windowHandle(), static_cast<Qt::Key>(key));
+        };
+    };
+    const std::vector<Case> cases{
+        {"F6 in the main window", [] { press(Qt::Key_F6); }, {locked}},
+        {"a digit in the main window",
+         [] { press(Qt::Key_4); },
+         {QStringLiteral("ちゅうせんちゅうは はずせません")}},
+        {"F5 in the main window", [] { press(Qt::Key_F5); }, {QStringLiteral("ちゅうせんちゅう")}},
+        {"a digit in the palette", toPalette(Qt::Key_3), {locked}},
+        {"Space in the palette", toPalette(Qt::Key_Space), {locked}},
+        {"F6 in the palette", toPalette(Qt::Key_F6), {locked}},
+        {"the reset", [] { press(Qt::Key_Space); }, {QStringLiteral("とめました。ぜんぶ おまかせ")}},
+    };
+    NoticesShown notices;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fix(4, 20);
+        focusBallByKeys(7);
+        std::vector<QString> heard;
+        bool tried = false;
+        const QMetaObject::Connection during =
+            QObject::connect(Form1, &TForm1::combinationShown, Form1, [&](int d) {
+                if (d != 2)
+                    return;
+                tried = true;
+                activate(Form1); // the opening remark had the focus
+                ASSERT_EQ(QApplication::focusWidget(), parts(Form1).Button2);
+                notices.said.clear();
+                c.act();
+                heard = notices.said;
+            });
+        Form1->Button1Click(parts(Form1).Button6);
+        QObject::disconnect(during);
+        EXPECT_TRUE(tried);
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_EQ(parts(Form1).Table.FixedNumbers[3], 20);
+        Form1->Button2Click(parts(Form1).Button2);
+    }
+}
+
+// The palette's help is heard as it first takes the focus; coming back
+// costs its name and the ball, and F1 says the help again.
+TEST_F(ScreenReaderTest, ThePaletteIsBriefWhenComingBack)
+{
+    const auto spokenOnArrival = [] {
+        QWidget *ball = QApplication::focusWidget();
+        return QStringList{
+            accessibleText(Form3, QAccessible::Name), accessibleText(Form3, QAccessible::Description),
+            accessibleText(ball, QAccessible::Name), accessibleText(ball, QAccessible::Description)}
+            .join(QString());
+    };
+    focusBallByKeys(1);
+    const QString first = spokenOnArrival();
+    for (const char *key : {"F1", "F5", "F6"})
+        EXPECT_TRUE(first.contains(QLatin1String(key))) << key;
+
+    press(Qt::Key_Down);
+    for (int visit = 0; visit < 2; ++visit) {
+        press(Qt::Key_F6);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+        press(Qt::Key_F6);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form3));
+        EXPECT_EQ(QApplication::focusWidget(), Form3->imgPic[2]);
+        const QString again = spokenOnArrival();
+        EXPECT_LE(again.size(), 40) << again.toStdString();
+        EXPECT_TRUE(again.contains(QStringLiteral("ボール")));
+    }
+    NoticesShown notices;
+    press(Qt::Key_F1);
+    EXPECT_EQ(notices.said, std::vector<QString>{Form3->keysHelp()});
+}
+
+// A braille display shows the texts inside a notification, not its name,
+// and a screen reader skips a text that repeats the name: the words are the
+// notice's one text, showing with it, and its name stays empty.
+TEST_F(ScreenReaderTest, NoticesCarryTheirWordsAsText)
+{
+    NoticesShown notices;
+    for (const QString &words :
+         {QStringLiteral("スロット3: 7 (固定)"), QStringLiteral("スロット3: おまかせ")}) {
+        Form1->announce(words);
+        QAccessibleInterface *notice = notices.accessible();
+        EXPECT_FALSE(notice->state().invisible);
+        EXPECT_TRUE(notice->text(QAccessible::Name).isEmpty());
+        ASSERT_EQ(notice->childCount(), 1);
+        QAccessibleInterface *text = notice->child(0);
+        EXPECT_EQ(text->role(), QAccessible::StaticText);
+        EXPECT_EQ(text->text(QAccessible::Name), words);
+        EXPECT_FALSE(text->state().invisible);
     }
 }
 

@@ -1,0 +1,30 @@
+#include "platform/QuietStates.h"
+
+#include <QAccessible>
+
+namespace platform {
+namespace {
+
+void dropStateChanges(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::StateChanged)
+        return;
+    // Everything else goes on to the screen reader as it would have.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(dropStateChanges);
+}
+
+} // namespace
+
+void withoutStateEvents(const std::function<void()> &change)
+{
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(dropStateChanges);
+    struct Restore {
+        QAccessible::UpdateHandler handler;
+        ~Restore() { QAccessible::installUpdateHandler(handler); }
+    } restore{previous};
+    change();
+}
+
+} // namespace platform

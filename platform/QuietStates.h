@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+
+namespace platform {
+
+// Runs `change` without telling screen readers of the enabled or disabled
+// state it gives each control. Disabling a window tells it of every control
+// inside, twice each; a screen reader flooded so drops what it is told next,
+// the notices included. For a lock the user cannot reach meanwhile.
+void withoutStateEvents(const std::function<void()> &change);
+
+} // namespace platform
