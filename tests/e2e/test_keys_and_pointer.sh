@@ -18,12 +18,15 @@ pointer_aside
 screenshot "$E2E_TMP/before.png"
 ready_button=$(draw_button "$E2E_TMP/before.png")
 
-# --- Esc and Alt+F4 while the opening remark shows: it still lasts its 2 s
+# --- Esc and Alt+F4 while the opening remark shows: it still lasts its 2 s.
+# The remark never takes the keyboard, so Alt+F4 asks the main window to
+# close, which is refused while she talks.
 xdotool mousemove --sync $((X + 114)) $((Y + 132)) click 1 # 当てるでぇー
 remark=$(wait_for_window --pid "$APP_PID" --size "$MASCOT" --timeout 10 '.*') || fail "no opening remark"
+[ "$(xdotool getactivewindow)" = "$main" ] || fail "the remark took the keyboard from the main window"
 xdotool key Escape
 sleep 0.2
-close_window "$remark"
+xdotool key --clearmodifiers alt+F4
 sleep 0.2
 xdotool key Escape
 wait_for_showings "$MASCOT" 2 10 || fail "the opening remark did not close itself"
