@@ -60,7 +60,9 @@ protected:
         savedXdgDataHome = qgetenv("XDG_DATA_HOME");
         savedHome = qgetenv("HOME");
         qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("user-data")).toLocal8Bit());
-        showMain();
+        // Greeted already: a greeting that this platform may start at any
+        // moment would add its own words to what a load is heard to say.
+        showMainGreeted();
         useAppDir(dir.path());
         original = *parts(Form1).Pictures;
         QObject::connect(parts(Form1).PageControl1, &QTabWidget::currentChanged, Form1, [this](int index) {
