@@ -15,16 +15,28 @@ void dropStateChanges(QAccessibleEvent *event)
     QAccessible::installUpdateHandler(dropStateChanges);
 }
 
-} // namespace
+void dropEverything(QAccessibleEvent *) {}
 
-void withoutStateEvents(const std::function<void()> &change)
+void withUpdateHandler(QAccessible::UpdateHandler handler, const std::function<void()> &change)
 {
-    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(dropStateChanges);
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(handler);
     struct Restore {
         QAccessible::UpdateHandler handler;
         ~Restore() { QAccessible::installUpdateHandler(handler); }
     } restore{previous};
     change();
+}
+
+} // namespace
+
+void withoutStateEvents(const std::function<void()> &change)
+{
+    withUpdateHandler(dropStateChanges, change);
+}
+
+void withoutAccessibilityEvents(const std::function<void()> &change)
+{
+    withUpdateHandler(dropEverything, change);
 }
 
 } // namespace platform

@@ -10,4 +10,9 @@ namespace platform {
 // the notices included. For a lock the user cannot reach meanwhile.
 void withoutStateEvents(const std::function<void()> &change);
 
+// Runs `change` without telling screen readers anything of it. For a control
+// out of reach that changes every frame, whose every change a screen reader
+// would fetch and then drop.
+void withoutAccessibilityEvents(const std::function<void()> &change);
+
 } // namespace platform

@@ -111,7 +111,10 @@ void TForm1::Button1Click(QObject *)
             return;
         if (CancelRequested)
             break;
-        setStatusText(QStringLiteral(" %1回目、 抽選中・・・").arg(d + 1));
+        // The status line, out of sight, counts the frames without a word
+        // to a screen reader: it would fetch each count and drop it.
+        platform::withoutAccessibilityEvents(
+            [this, d] { setStatusText(QStringLiteral(" %1回目、 抽選中・・・").arg(d + 1)); });
         if (Table.FixedCount == 6) {
             platform::prompt().beep(platform::BeepKind::Warning);
             platform::prompt().showMessage(QStringLiteral(" 全部固定じゃ「どぅもならんなぁ」"));
