@@ -37,6 +37,36 @@ bool root()
     return geteuid() == 0;
 }
 
+// A folder that may not hold the lock, as one row of a table: how it is made
+// and the reason the lock gives for it.
+struct UnfitFolder {
+    const char *what;
+    std::function<void()> make;
+    const char *reason;
+    bool byRootOnly = false;
+};
+
+// True, with a note, when the row needs root and this is not root.
+bool leftOutWithoutRoot(const UnfitFolder &row)
+{
+    if (!row.byRootOnly || root())
+        return false;
+    std::printf("[ NOTE     ] %s: left out, only root can give a folder away\n", row.what);
+    return true;
+}
+
+void makeFolderWithMode(const std::string &folder, mode_t mode)
+{
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    ASSERT_EQ(chmod(folder.c_str(), mode), 0);
+}
+
+void makeFolderOfOtherUser(const std::string &folder)
+{
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    ASSERT_EQ(chown(folder.c_str(), kOtherUser, kOtherUser), 0);
+}
+
 using Outcome = platform::InstanceGuard::Outcome;
 
 const char *said(Outcome outcome)
@@ -275,43 +305,23 @@ TEST_P(InstanceGuardFallback, IsUnavailableInAFolderOthersOwnOrCanReachOrThatIsA
     const std::string elsewhere = tmp.path + "/elsewhere";
     ASSERT_EQ(mkdir(elsewhere.c_str(), 0700), 0);
 
-    struct Case {
-        const char *what;
-        std::function<void()> make;
-        const char *reason;
-        bool byRootOnly = false;
-    };
-    const Case cases[] = {
-        {"a folder open to all",
-         [&] {
-             ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
-             ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
-         },
+    const UnfitFolder cases[] = {
+        {"a folder open to all", [&] { makeFolderWithMode(folder, 0777); },
          "others can reach it (mode 0777)"},
-        {"a folder the group can read",
-         [&] {
-             ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
-             ASSERT_EQ(chmod(folder.c_str(), 0750), 0);
-         },
+        {"a folder the group can read", [&] { makeFolderWithMode(folder, 0750); },
          "others can reach it (mode 0750)"},
-        {"another user's private folder",
-         [&] {
-             ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
-             ASSERT_EQ(chown(folder.c_str(), kOtherUser, kOtherUser), 0);
-         },
-         "it belongs to user 65534", true},
+        {"another user's private folder", [&] { makeFolderOfOtherUser(folder); }, "it belongs to user 65534",
+         true},
         {"a link to a private folder", [&] { ASSERT_EQ(symlink(elsewhere.c_str(), folder.c_str()), 0); },
          "it is a symbolic link"},
         {"a file", [&] { ASSERT_EQ(close(creat(folder.c_str(), 0600)), 0); }, "it is not a folder"},
     };
-    for (const Case &c : cases) {
+    for (const UnfitFolder &c : cases) {
         SCOPED_TRACE(c.what);
         std::error_code ignored;
         fs::remove_all(folder, ignored);
-        if (c.byRootOnly && !root()) {
-            std::printf("[ NOTE     ] %s: left out, only root can give a folder away\n", c.what);
+        if (leftOutWithoutRoot(c))
             continue;
-        }
         c.make();
         const platform::InstanceGuard guard(name);
         EXPECT_EQ(guard.outcome(), Outcome::Unavailable);
@@ -338,36 +348,18 @@ TEST(InstanceGuardRuntimeFolder, FallsBackFromOneOthersOwnOrCanReach)
     const std::string fallback = tmp.path + "/zawamori-" + std::to_string(getuid());
     const std::string name = uniqueName("runtime");
 
-    struct Case {
-        const char *what;
-        std::function<void()> make;
-        const char *reason;
-        bool byRootOnly = false;
-    };
-    const Case cases[] = {
+    const UnfitFolder cases[] = {
         {"missing", [] {}, "No such file or directory"},
-        {"open to all",
-         [&] {
-             ASSERT_EQ(mkdir(runtime.c_str(), 0700), 0);
-             ASSERT_EQ(chmod(runtime.c_str(), 0777), 0);
-         },
-         "others can reach it (mode 0777)"},
-        {"another user's",
-         [&] {
-             ASSERT_EQ(mkdir(runtime.c_str(), 0700), 0);
-             ASSERT_EQ(chown(runtime.c_str(), kOtherUser, kOtherUser), 0);
-         },
-         "it belongs to user 65534", true},
+        {"open to all", [&] { makeFolderWithMode(runtime, 0777); }, "others can reach it (mode 0777)"},
+        {"another user's", [&] { makeFolderOfOtherUser(runtime); }, "it belongs to user 65534", true},
     };
-    for (const Case &c : cases) {
+    for (const UnfitFolder &c : cases) {
         SCOPED_TRACE(c.what);
         std::error_code ignored;
         fs::remove_all(runtime, ignored);
         fs::remove_all(fallback, ignored);
-        if (c.byRootOnly && !root()) {
-            std::printf("[ NOTE     ] %s: left out, only root can give a folder away\n", c.what);
+        if (leftOutWithoutRoot(c))
             continue;
-        }
         c.make();
         {
             const platform::InstanceGuard guard(name);
