@@ -19,6 +19,9 @@ const QString kHelp = QStringLiteral("やじるしで いどう、1から6で �
                                      "スロットを クリック、Esc で はなす。F5 で ばんごう、F6 で もどる、"
                                      "F1 で この せつめい");
 
+// Said when the chosen ball is let go, by Esc or by choosing it again.
+const QString kLetGoWords = QStringLiteral("%1を はなしました");
+
 bool isArrow(int key)
 {
     return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
@@ -195,8 +198,7 @@ void TForm3::offerByKey(int slotIndex, int n)
 void TForm3::chooseByKey(int n)
 {
     ballClicked(n);
-    const QString words =
-        selectedBall_ == n ? QStringLiteral("%1を えらびました") : QStringLiteral("%1を はなしました");
+    const QString words = selectedBall_ == n ? QStringLiteral("%1を えらびました") : kLetGoWords;
     Form1->announce(words.arg(n));
 }
 
@@ -208,5 +210,5 @@ void TForm3::letGoByKey()
         return;
     }
     clearSelection();
-    Form1->announce(QStringLiteral("%1を はなしました").arg(chosen));
+    Form1->announce(kLetGoWords.arg(chosen));
 }
