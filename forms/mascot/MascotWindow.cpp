@@ -103,6 +103,23 @@ private:
 
 } // namespace
 
+void MascotWindow::stackAboveOwner()
+{
+    // A window that takes no focus and belongs to no other is put beneath the
+    // focused one by some window managers and raised only a moment later: the
+    // window she speaks to, covering her first frame. Owned by that window,
+    // she is stacked above it from the start.
+    QWidget *owner = QApplication::activeWindow();
+    if (!owner || owner == this) {
+        const platform::Notice *notice = platform::Notice::first();
+        owner = notice ? notice->window() : nullptr;
+    }
+    if (!owner || owner == this || !owner->windowHandle())
+        return;
+    winId();
+    windowHandle()->setTransientParent(owner->windowHandle());
+}
+
 int MascotWindow::ShowModal()
 {
     const platform::FocusReturn focusReturn;
@@ -110,6 +127,7 @@ int MascotWindow::ShowModal()
     QEventLoop loop;
     const auto ended = connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
     setResult(0);
+    stackAboveOwner();
     show();
     if (isVisible())
         loop.exec(QEventLoop::DialogExec);

@@ -35,5 +35,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void stackAboveOwner();
+
     QString pictureName_; // the built-in picture's name, until the first showing
 };

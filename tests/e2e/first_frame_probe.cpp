@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <vector>
@@ -36,6 +37,7 @@ struct Watch {
     Rect rect;
     Clock::time_point mapped;
     Clock::time_point nextSample;
+    bool gone = false; // unmapped: later readings would show what lies beneath
     std::vector<std::uint32_t> first;
     std::vector<std::uint32_t> last;
 };
@@ -83,6 +85,26 @@ void report(const Watch &w)
     std::fflush(stdout);
 }
 
+// Whether the window, and the program's window inside a window manager's
+// frame, are still on the screen. Asked right after a reading, it tells
+// whether that reading still showed the window: the server answers requests
+// in order.
+bool stillShown(xcb_connection_t *c, std::initializer_list<xcb_window_t> windows)
+{
+    std::vector<xcb_get_window_attributes_cookie_t> cookies;
+    for (xcb_window_t window : windows) {
+        if (window != 0)
+            cookies.push_back(xcb_get_window_attributes(c, window));
+    }
+    bool shown = true;
+    for (const auto &cookie : cookies) {
+        std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> reply(
+            xcb_get_window_attributes_reply(c, cookie, nullptr), &std::free);
+        shown = shown && reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    }
+    return shown;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -105,7 +127,8 @@ int main(int argc, char **argv)
     std::printf("ready\n");
     std::fflush(stdout);
 
-    std::map<xcb_window_t, Rect> where; // every top-level window's outer rectangle
+    std::map<xcb_window_t, Rect> where;          // every top-level window's outer rectangle
+    std::map<xcb_window_t, xcb_window_t> framed; // a window manager's frame -> the window in it
     std::map<long, Watch> watching;
     long watches = 0;
     const auto watch = [&](const char *what, xcb_window_t window, Rect rect) {
@@ -162,8 +185,10 @@ int main(int argc, char **argv)
             }
             case XCB_REPARENT_NOTIFY: {
                 const auto *e = reinterpret_cast<xcb_reparent_notify_event_t *>(event);
-                if (e->parent != root)
+                if (e->parent != root) {
                     where.erase(e->window);
+                    framed[e->parent] = e->window;
+                }
                 break;
             }
             case XCB_MAP_NOTIFY: {
@@ -179,8 +204,10 @@ int main(int argc, char **argv)
                 if ((event->response_type & 0x7f) == XCB_UNMAP_NOTIFY && e->event == root &&
                     where.count(e->window))
                     watch("after", 0, where[e->window]);
-                if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY)
+                if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY) {
                     where.erase(e->window);
+                    framed.erase(e->window);
+                }
                 break;
             }
             default:
@@ -191,8 +218,13 @@ int main(int argc, char **argv)
         const auto now = Clock::now();
         for (auto it = watching.begin(); it != watching.end();) {
             Watch &w = it->second;
-            if (now >= w.nextSample) {
-                if (auto pixels = readArea(c, root, screen, w.rect); pixels.size() == w.first.size())
+            if (now >= w.nextSample && !w.gone) {
+                auto pixels = readArea(c, root, screen, w.rect);
+                const auto inFrame = framed.find(w.window);
+                // A window going away can be read before its unmap is reported.
+                w.gone = w.window != 0 &&
+                         !stillShown(c, {w.window, inFrame == framed.end() ? 0 : inFrame->second});
+                if (!w.gone && pixels.size() == w.first.size())
                     w.last = std::move(pixels);
                 w.nextSample = now + kSampleEvery;
             }

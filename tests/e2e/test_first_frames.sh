@@ -42,6 +42,11 @@ for step in 1 2 3 4 5; do
 done
 sleep 0.5
 xdotool mouseup 1
+# The place the ball has left is judged before the windows go away.
+for ((i = 0; i < 200; i++)); do
+    grep -q '^38x38 after=' "$frames" && break
+    sleep 0.05
+done
 
 close_window "$main"
 wait_for_showings "$MASCOT" 4 60 || fail "the farewell did not show and close itself"
@@ -62,6 +67,7 @@ for kind in "${kinds[@]}"; do
     IFS='|' read -r what size reading nth <<<"$kind"
     line=$(grep "^$size $reading=" "$frames" | sed -n "${nth}p")
     [ -n "$line" ] || fail "the probe saw no $what ($size); it saw: $(grep -v ready "$frames" | tr '\n' ';')"
-    grep -q " $reading=own " <<<"$line" || fail "the $what first showed something else: $line"
+    grep -q " $reading=own " <<<"$line" ||
+        fail "the $what first showed something else: $line; the probe saw: $(grep -v ready "$frames" | tr '\n' ';')"
 done
 exit 0

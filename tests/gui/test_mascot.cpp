@@ -82,6 +82,22 @@ TEST_F(MascotTest, EscAndCloseRequestsDoNotEndTheWindowEarly)
     }
 }
 
+// She belongs to the window she speaks to while she shows, main window or
+// palette: a window manager then stacks her above it from her first frame,
+// where otherwise a window that takes no focus may start beneath the focused
+// one.
+TEST_F(MascotTest, BelongsToTheWindowSheSpeaksTo)
+{
+    for (QWidget *speaksTo : {static_cast<QWidget *>(Form3), static_cast<QWidget *>(Form1)}) {
+        speaksTo->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(speaksTo)) << speaksTo->objectName().toStdString();
+        const QWindow *owner = nullptr;
+        QTimer::singleShot(0, formQumboSpk, [&] { owner = formQumboSpk->windowHandle()->transientParent(); });
+        formQumboSpk->say(Message::SoSo);
+        EXPECT_EQ(owner, speaksTo->windowHandle()) << speaksTo->objectName().toStdString();
+    }
+}
+
 // Every message grabbed as it shows: no ink in the panel's last column (a
 // glyph cut off there), and each vertical full stop inked right of the
 // column's centre in the upper half of its cell.
