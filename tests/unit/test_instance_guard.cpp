@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
@@ -46,12 +47,18 @@ struct UnfitFolder {
     bool byRootOnly = false;
 };
 
-// True, with a note, when the row needs root and this is not root.
-bool leftOutWithoutRoot(const UnfitFolder &row)
+// Clears `folders` and makes the row's unfit folder afresh; false, with a
+// note, when the row needs root and this is not root.
+bool madeAfresh(const UnfitFolder &row, std::initializer_list<std::string> folders)
 {
-    if (!row.byRootOnly || root())
+    std::error_code ignored;
+    for (const std::string &folder : folders)
+        fs::remove_all(folder, ignored);
+    if (row.byRootOnly && !root()) {
+        std::printf("[ NOTE     ] %s: left out, only root can give a folder away\n", row.what);
         return false;
-    std::printf("[ NOTE     ] %s: left out, only root can give a folder away\n", row.what);
+    }
+    row.make();
     return true;
 }
 
@@ -318,11 +325,8 @@ TEST_P(InstanceGuardFallback, IsUnavailableInAFolderOthersOwnOrCanReachOrThatIsA
     };
     for (const UnfitFolder &c : cases) {
         SCOPED_TRACE(c.what);
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-        if (leftOutWithoutRoot(c))
+        if (!madeAfresh(c, {folder}))
             continue;
-        c.make();
         const platform::InstanceGuard guard(name);
         EXPECT_EQ(guard.outcome(), Outcome::Unavailable);
         EXPECT_EQ(guard.problem(), folder + ": " + c.reason);
@@ -355,12 +359,8 @@ TEST(InstanceGuardRuntimeFolder, FallsBackFromOneOthersOwnOrCanReach)
     };
     for (const UnfitFolder &c : cases) {
         SCOPED_TRACE(c.what);
-        std::error_code ignored;
-        fs::remove_all(runtime, ignored);
-        fs::remove_all(fallback, ignored);
-        if (leftOutWithoutRoot(c))
+        if (!madeAfresh(c, {runtime, fallback}))
             continue;
-        c.make();
         {
             const platform::InstanceGuard guard(name);
             EXPECT_EQ(guard.outcome(), Outcome::Held);
