@@ -71,7 +71,7 @@ wait_for_showings "$MASCOT" 1 30 || fail "the greeting did not close"
 settle()
 {
     if [ "$BENCH_SESSION" = orca ]; then
-        speech_wait_until 120 speech_settled || fail "speech did not end"
+        await 120 speech_settled || fail "speech did not end"
     fi
     sleep 0.5
 }

@@ -298,7 +298,7 @@ screenshot()
 # pixel X Y FILE: the colour at X,Y as "R,G,B" in decimal 0..255.
 pixel()
 {
-    convert "$3" -format "%[fx:int(255*p{$1,$2}.r+0.5)],%[fx:int(255*p{$1,$2}.g+0.5)],%[fx:int(255*p{$1,$2}.b+0.5)]" info: 2>/dev/null
+    pixels "$3" "$1" "$2"
 }
 
 # pixels SHOT X Y [X Y ...]: the colours at those points as "R,G,B", one a
@@ -397,7 +397,7 @@ _nothing_modal()
 # fails with what was on the screen when it did not.
 close_main()
 {
-    local pid=$1 main=$2 before="" shown
+    local pid=$1 main=$2 before=""
     await 20 _nothing_modal "$pid" "$main" ||
         fail "still up 20 s later, blocking the close: $(describe_windows "$pid")"
     xdotool windowactivate --sync "$main" 2>/dev/null
@@ -407,12 +407,15 @@ close_main()
     windows=$(describe_windows "$pid")
     xdotool key --clearmodifiers alt+F4
     [ -n "$E2E_WINDOW_LOG" ] || return 0
-    for ((shown = 0; shown < 300; shown++)); do
-        [ "$(window_showings 292x273 | wc -l)" -gt "$before" ] && return 0
-        is_running "$pid" || return 0
-        sleep 0.05
-    done
-    fail "no farewell within 15 s of Alt+F4 on the main window; on the screen then: $windows; now: $(describe_windows "$pid")"
+    await 15 _farewell_or_ended "$pid" "$before" ||
+        fail "no farewell within 15 s of Alt+F4 on the main window; on the screen then: $windows; now: $(describe_windows "$pid")"
+}
+
+# _farewell_or_ended PID SHOWINGS: the mascot has shown more than SHOWINGS
+# times, or the program has ended.
+_farewell_or_ended()
+{
+    [ "$(window_showings 292x273 | wc -l)" -gt "$2" ] || ! is_running "$1"
 }
 
 # active_is WINDOW [SECONDS]: true once WINDOW has the keyboard, within

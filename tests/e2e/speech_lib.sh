@@ -42,23 +42,11 @@ speech_cleanup()
         kill -TERM "$pid" 2>/dev/null || true
     done
     for pid in "${E2E_SPEECH_PIDS[@]}" $E2E_SPEECHD_PID $E2E_PULSE_PID; do
-        for _ in $(seq 1 100); do is_running "$pid" || break; sleep 0.05; done
+        wait_for_exit "$pid" 5 || true
         kill -KILL "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
     e2e_cleanup
-}
-
-# wait_until TIMEOUT_SECONDS COMMAND...: polls every 50 ms.
-speech_wait_until()
-{
-    local timeout=$1 i
-    shift
-    for ((i = 0; i < timeout * 20; i++)); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
 }
 
 # speech_init: needs e2e_init first.
@@ -87,7 +75,7 @@ EOF
     E2E_PULSE_PID=$!
     disown "$!"
     export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
-    speech_wait_until 20 pactl info >/dev/null 2>&1 || fail "PulseAudio did not start"
+    await 20 pactl info >/dev/null 2>&1 || fail "PulseAudio did not start"
 
     mkdir -p "$E2E_TMP/speechd-log"
     cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<EOF
@@ -105,7 +93,7 @@ EOF
         -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" >"$E2E_TMP/speechd.log" 2>&1 &
     E2E_SPEECHD_PID=$!
     disown "$!"
-    speech_wait_until 10 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
+    await 10 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
         fail "speech-dispatcher did not start"
 
     E2E_SPEECH_LOG="$E2E_TMP/orca-speech.txt"
@@ -115,8 +103,8 @@ EOF
     disown "$!"
     # Orca greets with its own welcome; once that has played, speech works
     # end to end, and nothing of Orca's start is left to cut a message.
-    speech_wait_until 60 grep -q ' END ' "$E2E_SPEECH_LOG" || fail "Orca spoke nothing to its end within 60 s"
-    speech_wait_until 60 speech_idle || fail "Orca's welcome did not end within 60 s"
+    await 60 grep -q ' END ' "$E2E_SPEECH_LOG" || fail "Orca spoke nothing to its end within 60 s"
+    await 60 speech_idle || fail "Orca's welcome did not end within 60 s"
 }
 
 # speech_start_buses: a private D-Bus session and accessibility bus, and the
@@ -137,7 +125,7 @@ speech_start_buses()
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
     E2E_SPEECH_PIDS=("$!" "${E2E_SPEECH_PIDS[@]}")
     disown "$!" # ended by speech_cleanup, without the shell reporting it
-    speech_wait_until 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    await 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
         org.a11y.Bus.GetAddress >/dev/null 2>&1 || fail "the accessibility bus did not start"
     export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }

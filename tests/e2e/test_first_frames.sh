@@ -15,11 +15,7 @@ MAIN=378x187
 frames="$E2E_TMP/frames.out"
 "$FIRST_FRAME_PROBE" 600 >"$frames" 2>"$E2E_TMP/probe.log" &
 E2E_APP_PIDS+=("$!")
-for ((i = 0; i < 100; i++)); do
-    grep -q '^ready$' "$frames" && break
-    sleep 0.05
-done
-grep -q '^ready$' "$frames" || fail "the probe did not start"
+await 5 grep -q '^ready$' "$frames" || fail "the probe did not start"
 
 start_window_log
 start_app
@@ -43,10 +39,7 @@ done
 sleep 0.5
 xdotool mouseup 1
 # The place the ball has left is judged before the windows go away.
-for ((i = 0; i < 200; i++)); do
-    grep -q '^38x38 after=' "$frames" && break
-    sleep 0.05
-done
+await 10 grep -q '^38x38 after=' "$frames" || fail "the probe judged no place a dragged ball has left"
 
 close_window "$main"
 wait_for_showings "$MASCOT" 4 60 || fail "the farewell did not show and close itself"

@@ -11,16 +11,8 @@ MASCOT=292x273
 PALETTE=250x497
 MAIN=378x187
 NAVY=0,0,128
-SLOT_LEFTS=(26 82 138 193 249 305)
-SLOT_TOP=57
 
 load_ball_tiles
-
-# ball_in SHOT SLOT: the number shown in slot 1..6.
-ball_in()
-{
-    ball_at "$1" $((X + SLOT_LEFTS[$2 - 1])) $((Y + SLOT_TOP))
-}
 
 # frame_of SHOT SLOT: "navy" when the 2-pixel ring around the slot's ball is
 # navy all round and the pixels just outside it are not, "none" when the ring
@@ -89,7 +81,7 @@ eval "$(window_geometry "$main")"
 screenshot "$E2E_TMP/start.png"
 [ "$(ball_at "$E2E_TMP/start.png" $((740 + 8)) $((203 + 20 + 48 * 6)))" = 7 ] ||
     fail "the palette does not show ball 7 where expected"
-[ "$(ball_in "$E2E_TMP/start.png" 3)" = 0 ] || fail "slot 3 does not start blank"
+[ "$(slot_ball "$E2E_TMP/start.png" 3)" = 0 ] || fail "slot 3 does not start blank"
 [ "$(frame_of "$E2E_TMP/start.png" 3)" = none ] || fail "slot 3 starts with a frame"
 
 # --- the first drag: the auntie refuses the ball and the slot stays open
@@ -99,7 +91,7 @@ wait_for_showings "$MASCOT" 2 10 ||
     fail "no refusal after the first drop, or it did not close itself (seed $ZAWAMORI_SEED refuses the first drop)"
 # The remark covered the slots; they show once drawn again.
 shot_until "$E2E_TMP/refused.png" 10 slot_shows 3 0 || true
-[ "$(ball_in "$E2E_TMP/refused.png" 3)" = 0 ] && [ "$(frame_of "$E2E_TMP/refused.png" 3)" = none ] ||
+[ "$(slot_ball "$E2E_TMP/refused.png" 3)" = 0 ] && [ "$(frame_of "$E2E_TMP/refused.png" 3)" = none ] ||
     fail "slot 3 changed although the ball was refused"
 read -r mid_x mid_y <<<"$MIDWAY_AT"
 [ "$(ball_at "$E2E_TMP/midway.png" $((mid_x - 19)) $((mid_y - 19)))" = 7 ] ||
@@ -109,10 +101,10 @@ read -r mid_x mid_y <<<"$MIDWAY_AT"
 MIDWAY_SHOT=""
 drag_ball 7 3
 shot_until "$E2E_TMP/fixed.png" 10 slot_shows 3 7 || true
-[ "$(ball_in "$E2E_TMP/fixed.png" 3)" = 7 ] || fail "slot 3 shows $(ball_in "$E2E_TMP/fixed.png" 3) after the drop, expected 7"
+[ "$(slot_ball "$E2E_TMP/fixed.png" 3)" = 7 ] || fail "slot 3 shows $(slot_ball "$E2E_TMP/fixed.png" 3) after the drop, expected 7"
 [ "$(frame_of "$E2E_TMP/fixed.png" 3)" = navy ] || fail "slot 3 has no 2-pixel navy frame after the drop"
 for s in 1 2 4 5 6; do
-    [ "$(ball_in "$E2E_TMP/fixed.png" "$s")" = 0 ] && [ "$(frame_of "$E2E_TMP/fixed.png" "$s")" = none ] ||
+    [ "$(slot_ball "$E2E_TMP/fixed.png" "$s")" = 0 ] && [ "$(frame_of "$E2E_TMP/fixed.png" "$s")" = none ] ||
         fail "slot $s changed with the drop on slot 3"
 done
 showings=$(window_showings "$MASCOT" | wc -l)
@@ -123,7 +115,7 @@ xdotool mousemove --sync $((X + 114)) $((Y + 132)) click 1 # 当てるでぇー
 wait_for_showings "$MASCOT" $((showings + 2)) 20 || fail "the draw did not end with its closing remark"
 shot_until "$E2E_TMP/drawn.png" 10 slots_drawn || true
 pick=()
-for s in 1 2 3 4 5 6; do pick+=("$(ball_in "$E2E_TMP/drawn.png" "$s")"); done
+for s in 1 2 3 4 5 6; do pick+=("$(slot_ball "$E2E_TMP/drawn.png" "$s")"); done
 [ "${pick[2]}" = 7 ] || fail "the draw did not keep 7 in slot 3: ${pick[*]}"
 for i in 0 1 2 3 4 5; do
     [[ ${pick[$i]} =~ ^[0-9]+$ ]] && [ "${pick[$i]}" -ge 1 ] || fail "slot $((i + 1)) shows no ball after the draw: ${pick[*]}"
@@ -135,9 +127,9 @@ done
 # --- a double-click on the label "ドラッグ" under slot 3 releases it
 xdotool mousemove --sync $((X + 135 + 20)) $((Y + 98 + 6)) click --repeat 2 --delay 80 1
 shot_until "$E2E_TMP/released.png" 10 slot_shows 3 0 || true
-[ "$(ball_in "$E2E_TMP/released.png" 3)" = 0 ] || fail "slot 3 does not show the blank ball after the release"
+[ "$(slot_ball "$E2E_TMP/released.png" 3)" = 0 ] || fail "slot 3 does not show the blank ball after the release"
 [ "$(frame_of "$E2E_TMP/released.png" 3)" = none ] || fail "slot 3 kept its frame after the release"
-[ "$(ball_in "$E2E_TMP/released.png" 1)" = "${pick[0]}" ] || fail "the release changed slot 1"
+[ "$(slot_ball "$E2E_TMP/released.png" 1)" = "${pick[0]}" ] || fail "the release changed slot 1"
 
 close_main "$APP_PID" "$main"
 wait_for_exit "$APP_PID" 30

@@ -9,8 +9,6 @@ e2e_init "${1:-}"
 MASCOT=292x273
 COMPACT_H=187
 VIEW_H=379
-SLOT_LEFTS=(26 82 138 193 249 305)
-SLOT_TOP=57
 
 # One colour per picture index, none of them a colour of the window itself.
 colour_of()

@@ -43,7 +43,7 @@ must_hear()
 # nothing the user has not heard.
 quiet()
 {
-    speech_wait_until 90 speech_settled || UNHEARD+=("speech did not fall silent: $(spoken_since 0 | tail -n 1)")
+    await 90 speech_settled || UNHEARD+=("speech did not fall silent: $(spoken_since 0 | tail -n 1)")
 }
 
 start_window_log
