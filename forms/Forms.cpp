@@ -11,7 +11,7 @@ void createForms()
     Form1 = new TForm1;
     Form2 = new TForm2;
     Form3 = new TForm3;
-    Form3->show(); // the palette is designed visible
+    Form3->show(); // on the screen before the main window, ready to take balls from
     formQumbo = new TformQumbo;
     formQumboSpk = new TformQumboSpk;
 }

@@ -13,7 +13,6 @@ namespace platform {
 namespace {
 
 const char *const kInvalidText = "ビットマップイメージが不正です";
-const char *const kReadErrorText = "ストリームからの読み込みエラー";
 
 [[noreturn]] void throwInvalid()
 {
@@ -22,7 +21,7 @@ const char *const kReadErrorText = "ストリームからの読み込みエラ�
 
 [[noreturn]] void throwReadError()
 {
-    throw Failure(kReadErrorText);
+    throw Failure(kBmpReadErrorText);
 }
 
 constexpr std::uint64_t kFileHeaderSize = 14;
@@ -111,40 +110,7 @@ std::int32_t readI32(FileBytes &file, std::uint64_t at)
     return static_cast<std::int32_t>(readU32(file, at));
 }
 
-// One channel of a 16 or 32 bit pixel, brought to 8 bits. A wider channel
-// keeps its most significant bits. A narrower colour channel is padded with
-// zero bits, as the toolkit and the system draw it (5 bits of 31 give 248);
-// a narrower alpha channel repeats its bits, so that all bits set stay
-// opaque (a 1-5-5-5 pixel with its alpha bit set must not come out half
-// transparent).
-class Channel {
-public:
-    Channel() = default;
-    Channel(std::uint32_t mask, bool repeatBits)
-        : mask_(mask), shift_(mask ? std::countr_zero(mask) : 0), bits_(std::popcount(mask)),
-          repeatBits_(repeatBits)
-    {}
-
-    std::uint32_t mask() const { return mask_; }
-
-    std::uint32_t to8(std::uint32_t pixel) const
-    {
-        const std::uint32_t v = (pixel & mask_) >> shift_;
-        if (bits_ >= 8)
-            return v >> (bits_ - 8);
-        std::uint32_t out = v << (8 - bits_);
-        if (repeatBits_)
-            for (int s = bits_; s < 8; s += bits_)
-                out |= out >> s;
-        return out & 0xffu;
-    }
-
-private:
-    std::uint32_t mask_ = 0;
-    int shift_ = 0;
-    int bits_ = 0;
-    bool repeatBits_ = false;
-};
+using Channel = BmpChannel;
 
 bool isContiguous(std::uint32_t mask)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -18,6 +19,46 @@ struct DecodedBitmap {
     int declaredHeight = 0;
     bool hasAlpha = false;
     std::vector<std::uint32_t> pixels;
+};
+
+// The text of every failure to read a bitmap's bytes: the file ended early.
+inline constexpr const char *kBmpReadErrorText = "ストリームからの読み込みエラー";
+
+// One channel of a 16 or 32 bit pixel, brought to 8 bits. A wider channel
+// keeps its most significant bits. A narrower colour channel is padded with
+// zero bits, as the toolkit and the system draw it (5 bits of 31 give 248);
+// a narrower alpha channel repeats its bits, so that all bits set stay
+// opaque (a 1-5-5-5 pixel with its alpha bit set must not come out half
+// transparent). A channel without bits reads 0.
+class BmpChannel {
+public:
+    BmpChannel() = default;
+    BmpChannel(std::uint32_t mask, bool repeatBits)
+        : mask_(mask), shift_(mask ? std::countr_zero(mask) : 0), bits_(std::popcount(mask)),
+          repeatBits_(repeatBits)
+    {}
+
+    std::uint32_t mask() const { return mask_; }
+
+    std::uint32_t to8(std::uint32_t pixel) const
+    {
+        if (bits_ == 0)
+            return 0;
+        const std::uint32_t v = (pixel & mask_) >> shift_;
+        if (bits_ >= 8)
+            return v >> (bits_ - 8);
+        std::uint32_t out = v << (8 - bits_);
+        if (repeatBits_)
+            for (int s = bits_; s < 8; s += bits_)
+                out |= out >> s;
+        return out & 0xffu;
+    }
+
+private:
+    std::uint32_t mask_ = 0;
+    int shift_ = 0;
+    int bits_ = 0;
+    bool repeatBits_ = false;
 };
 
 // What a file may ask of us; anything larger is refused as no valid bitmap.

@@ -1,5 +1,6 @@
 #include "platform/BmpReader.h"
 
+#include "platform/BmpDecoder.h"
 #include "platform/Failure.h"
 
 #include <QByteArray>
@@ -26,7 +27,6 @@ namespace platform {
 namespace {
 
 const char *const kCannotOpenText = "ファイル %s は開けません";
-const char *const kReadErrorText = "ストリームからの読み込みエラー";
 
 // Any valid bitmap fits well within this; a larger file is read only this far.
 constexpr qint64 kMaxReadBytes = qint64{300} << 20;
@@ -44,7 +44,7 @@ qint64 readUpTo(QFile &file, char *into, qint64 n)
     while (have < n) {
         const qint64 got = file.read(into + have, n - have);
         if (got < 0)
-            throw Failure(kReadErrorText);
+            throw Failure(kBmpReadErrorText);
         if (got == 0)
             break;
         have += got;
@@ -66,13 +66,13 @@ public:
     {
         const auto from = static_cast<qint64>(at);
         if (file_.pos() != from && !file_.seek(from))
-            throw Failure(kReadErrorText);
+            throw Failure(kBmpReadErrorText);
         const auto want = static_cast<qint64>(into.size());
         const qint64 got = readUpTo(file_, reinterpret_cast<char *>(into.data()), want);
         bytesRead_ += got;
         // The file has shrunk since it was opened.
         if (got < want)
-            throw Failure(kReadErrorText);
+            throw Failure(kBmpReadErrorText);
     }
 
 private:

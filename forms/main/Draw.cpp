@@ -96,6 +96,17 @@ void TForm1::Button1Click(QObject *)
     SetSlotLabelsEnabled(false);
     Table.FixedCount = Table.countFixed();
     ComboBox1->clear();
+    // What the draw locks, unlocked again; the draw buttons and the palette
+    // only once there was something to draw.
+    const auto unlockControls = [this](bool drawButtons) {
+        SetSlotLabelsEnabled(true);
+        if (!drawButtons)
+            return;
+        Button1->setEnabled(true);
+        Button6->setEnabled(true);
+        Button6->setText(kDrawCaption);
+        unlockPalette();
+    };
     formQumboSpk->say(Message::Opening);
     if (Closing)
         return;
@@ -118,11 +129,7 @@ void TForm1::Button1Click(QObject *)
         if (Table.FixedCount == 6) {
             platform::prompt().beep(platform::BeepKind::Warning);
             platform::prompt().showMessage(QStringLiteral(" 全部固定じゃ「どぅもならんなぁ」"));
-            SetSlotLabelsEnabled(true);
-            Button1->setEnabled(true);
-            Button6->setEnabled(true);
-            Button6->setText(kDrawCaption);
-            unlockPalette();
+            unlockControls(true);
             return;
         }
         GenerateCombination(d);
@@ -157,13 +164,7 @@ void TForm1::Button1Click(QObject *)
         ComboBox1->addItem(QString::number(entry));
     ComboBox1->setCurrentIndex(DrawCount - 1);
     ComboBox1->setEnabled(true);
-    SetSlotLabelsEnabled(true);
-    if (DrawCount > 0) {
-        Button1->setEnabled(true);
-        Button6->setEnabled(true);
-        Button6->setText(kDrawCaption);
-        unlockPalette();
-    }
+    unlockControls(DrawCount > 0);
 }
 
 void TForm1::Button2Click(QObject *)

@@ -19,8 +19,6 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
-using platform::guard;
-
 namespace {
 
 constexpr std::array<int, 6> kImageLefts{26, 82, 138, 193, 249, 305};
@@ -73,7 +71,7 @@ void TForm1::buildLayout()
         const QString n = QString::number(i + 1);
         auto *shape = new platform::Shape(this, QStringLiteral("Shape") + n);
         shape->setGeometry(kImageLefts[i] - 2, kSlotImageTop - 2, 42, 42);
-        shape->setBrushColor(QColor(0, 0, 128));
+        shape->setBrushColor(kFixedSlotColor);
         auto *image = new platform::BallImage(this, QStringLiteral("Img") + n);
         image->move(kImageLefts[i], kSlotImageTop);
         image->setPicture(ImageList1.drawOnWhite(0));
@@ -232,29 +230,30 @@ const TForm1::ViewContent &TForm1::viewContent()
         });
     }
     connect(label48, &platform::Label::doubleClicked, this,
-            guard([this, label48] { Label0DblClick(label48); }));
+            whileOpen([this, label48] { Label0DblClick(label48); }));
     return content;
 }
 
 void TForm1::connectHandlers()
 {
-    connect(Button6, &QPushButton::clicked, this, guard([this] { Button1Click(Button6); }));
-    connect(Button1, &QPushButton::clicked, this, guard([this] { Button1Click(Button1); }));
-    connect(Button2, &QPushButton::clicked, this, guard([this] { resetSaying(); }));
-    connect(Edit1, &QLineEdit::textChanged, this, guard([this] { Edit1Change(Edit1); }));
-    connect(ComboBox1, &QComboBox::activated, this, guard([this] { ComboBox1Change(ComboBox1); }));
-    connect(CheckBox1, &QCheckBox::clicked, this, guard([this] { CheckBoxNClick(CheckBox1); }));
-    connect(CheckBox2, &QCheckBox::clicked, this, guard([this] { CheckBoxNClick(CheckBox2); }));
-    connect(btnView, &QPushButton::clicked, this, guard([this] { btnViewClick(btnView); }));
-    connect(Button3, &QPushButton::clicked, this, guard([this] { closeViewSaying(true); }));
-    connect(Button4, &QPushButton::clicked, this, guard([this] { changePicturesSaying(); }));
-    connect(Button5, &QPushButton::clicked, this, guard([this] { Button5Click(Button5); }));
-    connect(N1, &QAction::triggered, this, guard([this] { N1Click(N1); }));
+    connect(Button6, &QPushButton::clicked, this, whileOpen([this] { Button1Click(Button6); }));
+    connect(Button1, &QPushButton::clicked, this, whileOpen([this] { Button1Click(Button1); }));
+    connect(Button2, &QPushButton::clicked, this, whileOpen([this] { resetSaying(); }));
+    connect(Edit1, &QLineEdit::textChanged, this, whileOpen([this] { Edit1Change(Edit1); }));
+    connect(ComboBox1, &QComboBox::activated, this, whileOpen([this] { ComboBox1Change(ComboBox1); }));
+    connect(CheckBox1, &QCheckBox::clicked, this, whileOpen([this] { CheckBoxNClick(CheckBox1); }));
+    connect(CheckBox2, &QCheckBox::clicked, this, whileOpen([this] { CheckBoxNClick(CheckBox2); }));
+    connect(btnView, &QPushButton::clicked, this, whileOpen([this] { btnViewClick(btnView); }));
+    connect(Button3, &QPushButton::clicked, this, whileOpen([this] { closeViewSaying(true); }));
+    connect(Button4, &QPushButton::clicked, this, whileOpen([this] { changePicturesSaying(); }));
+    connect(Button5, &QPushButton::clicked, this, whileOpen([this] { Button5Click(Button5); }));
+    connect(N1, &QAction::triggered, this, whileOpen([this] { N1Click(N1); }));
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, guard([this] { closeViewSaying(false); }));
+    connect(escape, &QShortcut::activated, this, whileOpen([this] { closeViewSaying(false); }));
 
     for (platform::Label *label : SlotLabels)
-        connect(label, &platform::Label::doubleClicked, this, guard([this, label] { lbFnDblClick(label); }));
+        connect(label, &platform::Label::doubleClicked, this,
+                whileOpen([this, label] { lbFnDblClick(label); }));
     for (platform::BallImage *image : SlotImages) {
         image->setDropTarget(
             [this, image](QObject *source, const QMimeData *mime) {

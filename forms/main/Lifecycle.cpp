@@ -46,7 +46,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     buildLayout();
     notice_ = new platform::Notice(this);
     AppDir = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
-    FixedColor = QColor(0, 0, 128);
+    FixedColor = kFixedSlotColor;
     buildPictureSet();
     FirstActivation = true;
     FormCreate(this);

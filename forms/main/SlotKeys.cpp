@@ -9,18 +9,17 @@
 
 #include <QShortcut>
 
-using platform::guard;
-
 void TForm1::connectSlotKeys()
 {
     for (int i = 0; i < 6; ++i) {
         platform::BallImage *image = SlotImages[i];
-        connect(image, &platform::BallImage::clicked, this, guard([this, image] { SlotImageClick(image); }));
+        connect(image, &platform::BallImage::clicked, this,
+                whileOpen([this, image] { SlotImageClick(image); }));
         auto *releaseKey = new QShortcut(QKeySequence(Qt::Key_1 + i), this);
-        connect(releaseKey, &QShortcut::activated, this, guard([this, i] { releaseSlotByKey(i); }));
+        connect(releaseKey, &QShortcut::activated, this, whileOpen([this, i] { releaseSlotByKey(i); }));
     }
     auto *toPalette = new QShortcut(QKeySequence(Qt::Key_F6), this);
-    connect(toPalette, &QShortcut::activated, this, guard([this] {
+    connect(toPalette, &QShortcut::activated, this, whileOpen([this] {
                 if (Form3->isLockedForDraw())
                     announce(kPaletteLockedWords);
                 else
@@ -35,8 +34,9 @@ bool TForm1::isSlotOpen(int slotIndex) const
 
 bool TForm1::offerBall(int slotIndex, std::int32_t ballNumber)
 {
-    // A draw locks the palette; a fixed slot refuses a dragged ball.
-    if (Form3->isLockedForDraw() || !isSlotOpen(slotIndex))
+    // A draw locks the palette; a fixed slot refuses a dragged ball; after
+    // the close began, the pictures are gone.
+    if (Closing || Form3->isLockedForDraw() || !isSlotOpen(slotIndex))
         return false;
     return placeBall(slotIndex, ballNumber);
 }

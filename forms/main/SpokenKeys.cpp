@@ -9,8 +9,6 @@
 #include <QPushButton>
 #include <QShortcut>
 
-using platform::guard;
-
 namespace {
 
 const QString kMainHelp = QStringLiteral("F5 で ばんごう、F6 で ボールへ、1から6で はずす");
@@ -20,9 +18,9 @@ const QString kMainHelp = QStringLiteral("F5 で ばんごう、F6 で ボール
 void TForm1::connectSpokenKeys()
 {
     auto *pick = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    connect(pick, &QShortcut::activated, this, guard([this] { announce(spokenPick()); }));
+    connect(pick, &QShortcut::activated, this, whileOpen([this] { announce(spokenPick()); }));
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, guard([this] { announce(kMainHelp); }));
+    connect(help, &QShortcut::activated, this, whileOpen([this] { announce(kMainHelp); }));
 
     // The three buttons below the compact window are reached by Tab alone:
     // their captions say little out of sight.

@@ -4,6 +4,7 @@
 #include "engine/Random.h"
 #include "platform/BuiltOnUse.h"
 #include "platform/Controls.h"
+#include "platform/ErrorGuard.h"
 #include "platform/ImageList.h"
 #include "platform/Prompt.h"
 
@@ -33,6 +34,9 @@ inline constexpr int kPictureCount = 44;
 // A slot's label tells whether it is open or fixed.
 inline const QString kOpenSlotCaption = QStringLiteral("おまかせ");
 inline const QString kFixedSlotCaption = QStringLiteral(" ドラッグ");
+// Behind a fixed slot, and round the palette's chosen ball: the one that
+// will be fixed.
+inline const QColor kFixedSlotColor(0, 0, 128);
 
 // The main window: the six slots, the draw and the reset, the hidden count
 // field and history, and the picture settings view below the compact area.
@@ -125,6 +129,17 @@ private:
     // Tests and benchmarks set up and read the state through it.
     friend class TForm1Parts;
 
+    // A handler for connect(), behind the error guard, that does nothing once
+    // the close has begun: a drop waits for its drag loop to end, and the
+    // farewell runs whatever was queued, when the pictures are gone.
+    template <typename Handler> auto whileOpen(Handler handler)
+    {
+        return platform::guard([this, handler = std::move(handler)] {
+            if (!Closing)
+                handler();
+        });
+    }
+
     // --- Draw arithmetic, thin calls into the engine (Draw.cpp)
     std::int32_t CountCombinations();
     void GenerateCombination(int d);
@@ -173,7 +188,7 @@ private:
     void connectHandlers();   // Layout.cpp
     void buildPictureSet();   // Lifecycle.cpp
 
-    // --- State (the whole object starts zeroed, as the design expects)
+    // --- State (zero, false and empty until the constructor sets them)
     QColor FixedColor;
     QString AppDir;
     bool FirstActivation = false;

@@ -149,8 +149,8 @@ TformQumboSpk::TformQumboSpk(QWidget *parent)
     for (int i = 0; i < 7; ++i) {
         auto *panel = new QWidget(this);
         panel->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
-        // The stored layout puts the panels side by side; every showing
-        // moves them into the balloon.
+        // Side by side, out of the balloon, while none shows: each showing
+        // moves them all into it.
         panel->setGeometry(8 + 34 * i, 20, 30, 228);
         panel->setAutoFillBackground(true);
         QPalette colours = panel->palette();

@@ -2,6 +2,8 @@
 // at a time, ringed in the colour of a fixed slot.
 #include "forms/palette/Unit3.h"
 
+#include "forms/main/Unit1.h"
+
 #include "platform/ErrorGuard.h"
 
 #include <QMouseEvent>
@@ -9,7 +11,6 @@
 
 namespace {
 
-const QColor kSelectionColor(0, 0, 128); // the fixed slots' navy
 const QColor kFocusColor(Qt::white);
 
 // Rings sit in the gap around a ball, outside its picture: the selection
@@ -81,7 +82,7 @@ void TForm3::paintEvent(QPaintEvent *)
     if (selectedBall_ > 0) {
         const QRect ring = selectionRing(imgPic[selectedBall_]->geometry());
         painter.setPen(Qt::NoPen);
-        painter.setBrush(kSelectionColor);
+        painter.setBrush(kFixedSlotColor);
         QRegion frame(ring);
         painter.setClipRegion(frame.subtracted(imgPic[selectedBall_]->geometry()));
         painter.drawRect(ring);

@@ -1,4 +1,5 @@
 // Start-up, the reset state, resizing, the picture set and closing.
+#include "DropSeeds.h"
 #include "FormsFixture.h"
 #include "ScopedEnvironment.h"
 
@@ -221,6 +222,31 @@ TEST_F(StartupTest, ClosingReleasesPicturesAndShowsTheFarewell)
     EXPECT_EQ(parts(Form1).BlankPicture, nullptr);
     EXPECT_EQ(greeting.shows, 2);
     EXPECT_EQ(closed.count(), 1);
+}
+
+// What was queued before the close lands in the farewell: a drop that
+// waited for its drag loop to end, a press of the reset, a double-click on a
+// fixed slot's label. None of it does anything, nor reads a released picture.
+TEST_F(StartupTest, WhatWasQueuedBeforeTheCloseDoesNothing)
+{
+    showMainGreeted(seedWhereNextDropPasses());
+    auto *slot2 = Form1->findChild<platform::BallImage *>(QStringLiteral("Img2"));
+    auto *slot3 = Form1->findChild<platform::BallImage *>(QStringLiteral("Img3"));
+    auto *label2 = Form1->findChild<platform::Label *>(QStringLiteral("lbF2"));
+    auto *reset = Form1->findChild<QPushButton *>(QStringLiteral("Button2"));
+    ASSERT_TRUE(slot2 && slot3 && label2 && reset);
+    ASSERT_TRUE(Form1->offerBall(1, 5));
+    const QString fixedName = slot2->accessibleName();
+    const QString openName = slot3->accessibleName();
+
+    QTimer::singleShot(0, Form1, [&] { Form1->ImgDragDrop(slot3, Form3->imgPic[7]); });
+    QTimer::singleShot(0, Form1, [&] { reset->click(); });
+    QTimer::singleShot(0, Form1, [&] { emit label2->doubleClicked(); });
+    ASSERT_TRUE(Form1->close());
+    EXPECT_TRUE(Form1->picturesReleased());
+    EXPECT_EQ(slot2->accessibleName(), fixedName);
+    EXPECT_EQ(slot3->accessibleName(), openName);
+    EXPECT_EQ(label2->caption(), kFixedSlotCaption);
 }
 
 // The greeting stays its full second at start and its 0.3 s at closing, the

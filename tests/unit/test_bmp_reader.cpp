@@ -790,6 +790,33 @@ TEST(BmpDecoder, ReadsEachByteAtMostOnceWhateverItsReadSizes)
     }
 }
 
+// Every mask brings a channel to 8 bits and returns, a mask without bits
+// too: repeating no bits once went round for ever.
+TEST(BmpDecoder, ChannelsOfEveryMaskComeToEightBits)
+{
+    struct Case {
+        std::uint32_t mask;
+        bool repeatBits;
+        std::uint32_t pixel;
+        std::uint32_t expected;
+    };
+    const Case cases[] = {
+        {0, true, 0xffffffffu, 0},
+        {0, false, 0xffffffffu, 0},
+        {0x8000, true, 0x8000, 0xff},
+        {0x8000, false, 0x8000, 0x80},
+        {0x001f, true, 0x001f, 0xff},
+        {0x001f, false, 0x001f, 0xf8},
+        {0x7c00, false, 0x4000, 0x80},
+        {0xff000000u, true, 0x12345678, 0x12},
+        {0xffff0000u, false, 0xabcd0000u, 0xab},
+        {0x000f, true, 0x0005, 0x55},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(platform::BmpChannel(c.mask, c.repeatBits).to8(c.pixel), c.expected)
+            << std::hex << "mask " << c.mask << " repeat " << c.repeatBits;
+}
+
 TEST(BmpDecoder, IndicesBeyondThePaletteAreBlack)
 {
     Bmp b;
