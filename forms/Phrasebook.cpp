@@ -1,5 +1,7 @@
 #include "forms/Phrasebook.h"
 
+#include <array>
+
 namespace phrase {
 
 // --- Copying the pick
@@ -7,5 +9,217 @@ namespace phrase {
 // --- Ball pictures
 
 // --- Everything else
+
+namespace {
+
+QStringList cells(std::initializer_list<const char16_t *> texts)
+{
+    QStringList out;
+    for (const char16_t *text : texts)
+        out << QString::fromUtf16(text);
+    return out;
+}
+
+const std::array<Remark, kRemarkCount> &remarks()
+{
+    static const std::array<Remark, kRemarkCount> all{{
+        {cells({u"え", u"え", u"の", u"が", u"来", u"ま", u"す", u"よ", u"う", u"に", u"。"}),
+         QStringLiteral("ええのがきますように。")},
+        {cells({u"そ", u"こ", u"そ", u"こ", u"や", u"ね", u"ぇ", u"。"}), QStringLiteral("そこそこやねぇ。")},
+        {cells({u"こ", u"れ", u"、", u"い", u"け", u"る", u"か", u"も", u"。"}),
+         QStringLiteral("これ、いけるかも。")},
+        {cells({u"し", u"っ", u"か", u"り", u"し", u"い", u"や", u"！"}), QStringLiteral("しっかりしいや！")},
+        {cells({u"目", u"ま", u"わ", u"っ", u"て", u"き", u"た", u"。"}), QStringLiteral("めまわってきた。")},
+        {cells({u"ひ", u"ょ", u"っ", u"と", u"し", u"て", u"?!"}), QStringLiteral("ひょっとして?!")},
+        {cells({u"こ", u"ん", u"な", u"ん", u"要", u"ら", u"ん", u"ワ", u"。"}),
+         QStringLiteral("こんなんいらんワ。")},
+    }};
+    return all;
+}
+
+} // namespace
+
+const Remark &remark(int panel)
+{
+    return remarks().at(static_cast<std::size_t>(panel));
+}
+
+QString remarkWith(const QString &spoken, const QString &andThen)
+{
+    return andThen.isEmpty() ? spoken : spoken + QLatin1Char(' ') + andThen;
+}
+
+QString mascot()
+{
+    return QStringLiteral("おばちゃん");
+}
+
+QString greeting()
+{
+    return QStringLiteral("おばちゃんのごあいさつ");
+}
+
+QString farewell()
+{
+    return QStringLiteral("おばちゃんのおみおくり");
+}
+
+QString slot(int slot, int ball, bool fixed)
+{
+    QString words = QStringLiteral("スロット%1: ").arg(slot);
+    words += ball > 0 ? QString::number(ball) : QStringLiteral("おまかせ");
+    if (fixed)
+        words += QStringLiteral(" こてい");
+    return words;
+}
+
+QString list(const QStringList &items)
+{
+    return items.join(QStringLiteral("、"));
+}
+
+QString drawing()
+{
+    return QStringLiteral("ちゅうせんちゅう");
+}
+
+QString mainHelp()
+{
+    return QStringLiteral("F5 で ばんごう、F6 で ボールへ、1から6で はずす");
+}
+
+QString paletteHelp()
+{
+    return QStringLiteral("やじるしで いどう、1から6で そのスロットに こてい、スペースで えらんで "
+                          "スロットを クリック、Esc で はなす。F5 で ばんごう、F6 で もどる、"
+                          "F1 で この せつめい");
+}
+
+QString closeViewButton()
+{
+    return QStringLiteral("がぞうせっていを とじる");
+}
+
+QString changePicturesButton()
+{
+    return QStringLiteral("えらんだ がぞうに かえる");
+}
+
+QString loadSetButton()
+{
+    return QStringLiteral("フォルダの がぞうを よみこむ");
+}
+
+QString resetDone(bool stoppedADraw)
+{
+    return stoppedADraw ? QStringLiteral("とめました。ぜんぶ おまかせ") : QStringLiteral("ぜんぶ おまかせ");
+}
+
+QString viewClosed()
+{
+    return QStringLiteral("がぞうせっていを とじました");
+}
+
+QString viewAlreadyClosed()
+{
+    return QStringLiteral("がぞうせっていは とじています");
+}
+
+QString picturesChanged()
+{
+    return QStringLiteral("がぞうを かえました");
+}
+
+QString setLoaded()
+{
+    return QStringLiteral("がぞうを よみこみました。みせています");
+}
+
+QString noReleaseWhileDrawing()
+{
+    return QStringLiteral("ちゅうせんちゅうは はずせません");
+}
+
+QString slotAlreadyOpen(int slot)
+{
+    return QStringLiteral("スロット%1は もう おまかせ").arg(slot);
+}
+
+QString slotAlreadyFixed(int slot)
+{
+    return QStringLiteral("スロット%1は もう こてい").arg(slot);
+}
+
+QString paletteLocked()
+{
+    return QStringLiteral("ちゅうせんちゅうは ボールは つかえません");
+}
+
+QString paletteStaysOpen()
+{
+    return QStringLiteral("ボールは とじません。F6 で もどります");
+}
+
+QString palette()
+{
+    return QStringLiteral("ボール");
+}
+
+QString ball(int n)
+{
+    return QString::number(n);
+}
+
+QString ballChosen(int n)
+{
+    return QStringLiteral("%1を えらびました").arg(n);
+}
+
+QString ballLetGo(int n)
+{
+    return QStringLiteral("%1を はなしました").arg(n);
+}
+
+QString noBallChosen()
+{
+    return QStringLiteral("えらんだ ボールは ありません");
+}
+
+// The words of every section.
+std::vector<QString> everyEntry()
+{
+    std::vector<QString> all;
+    for (int i = 0; i < kRemarkCount; ++i)
+        all.push_back(remarkWith(remark(i).spoken, list({ball(3), ball(9), ball(21)})));
+    const QString pick = list({slot(1, 3, false), slot(2, 9, true), slot(3, 0, false)});
+    for (const QString &words : {mascot(),
+                                 greeting(),
+                                 farewell(),
+                                 pick,
+                                 drawing(),
+                                 mainHelp(),
+                                 paletteHelp(),
+                                 closeViewButton(),
+                                 changePicturesButton(),
+                                 loadSetButton(),
+                                 resetDone(true),
+                                 resetDone(false),
+                                 viewClosed(),
+                                 viewAlreadyClosed(),
+                                 picturesChanged(),
+                                 setLoaded(),
+                                 noReleaseWhileDrawing(),
+                                 slotAlreadyOpen(4),
+                                 slotAlreadyFixed(5),
+                                 paletteLocked(),
+                                 paletteStaysOpen(),
+                                 palette(),
+                                 ball(43),
+                                 ballChosen(7),
+                                 ballLetGo(7),
+                                 noBallChosen()})
+        all.push_back(words);
+    return all;
+}
 
 } // namespace phrase

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 // Every text the program speaks or flashes on a braille display, in one
 // place. Spoken words are kana where a kanji would stand: the common
@@ -12,5 +15,64 @@ namespace phrase {
 // --- Ball pictures
 
 // --- Everything else
+
+// One of the mascot's remarks, in the order of her panels Panel1..Panel7:
+// as her balloon draws it, a cell per character, and as she is heard.
+struct Remark {
+    QStringList cells; // drawn, exactly as written; "?!" shares a cell
+    QString spoken;    // the same words in kana
+    QString drawn() const { return cells.join(QString()); }
+};
+inline constexpr int kRemarkCount = 7;
+const Remark &remark(int panel); // 0..6
+// A remark heard with what follows it, the numbers of the pick.
+QString remarkWith(const QString &spoken, const QString &andThen);
+
+// The mascot windows: what the window list calls her, and what the greeting
+// window is named as it opens.
+QString mascot();
+QString greeting();
+QString farewell();
+
+// A slot as it stands, after a fix or a release and in the pick alike:
+// "スロット3: 7 こてい", "スロット3: おまかせ". Ball 0 is the open slot.
+QString slot(int slot, int ball, bool fixed);
+// Items said one after another: "3、9、21".
+QString list(const QStringList &items);
+// The pick asked for while a draw runs: the numbers still flicker.
+QString drawing();
+
+// The keys, said by F1 in the main window and in the palette.
+QString mainHelp();
+QString paletteHelp();
+// The three buttons below the compact window, reached by Tab alone.
+QString closeViewButton();
+QString changePicturesButton();
+QString loadSetButton();
+
+// What the buttons did.
+QString resetDone(bool stoppedADraw);
+QString viewClosed();
+QString viewAlreadyClosed();
+QString picturesChanged();
+QString setLoaded();
+
+// Keys that can do nothing say why.
+QString noReleaseWhileDrawing();
+QString slotAlreadyOpen(int slot);
+QString slotAlreadyFixed(int slot);
+QString paletteLocked();
+QString paletteStaysOpen();
+
+// The palette and its balls.
+QString palette();
+QString ball(int n);
+QString ballChosen(int n);
+QString ballLetGo(int n);
+QString noBallChosen();
+
+// Every entry of every section, with sample arguments, for checking them
+// all at once.
+std::vector<QString> everyEntry();
 
 } // namespace phrase

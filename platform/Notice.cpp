@@ -2,16 +2,9 @@
 
 #include <QAccessibleWidget>
 #include <QLabel>
-#include <QPointer>
 
 namespace platform {
 namespace {
-
-QPointer<Notice> &firstNotice()
-{
-    static QPointer<Notice> notice;
-    return notice;
-}
 
 QAccessibleInterface *noticeAccessibleFactory(const QString &className, QObject *object)
 {
@@ -39,13 +32,6 @@ Notice::Notice(QWidget *window) : QWidget(window)
     text_ = new QLabel(this);
     text_->setObjectName(QStringLiteral("noticeText"));
     hide();
-    if (!firstNotice())
-        firstNotice() = this;
-}
-
-Notice *Notice::first()
-{
-    return firstNotice();
 }
 
 void Notice::say(const QString &words)

@@ -18,10 +18,6 @@ public:
     // inside it, which a braille display shows too.
     void say(const QString &words);
 
-    // The notice made first and still there, the main window's: for windows
-    // that speak without ever having the focus.
-    static Notice *first();
-
 private:
     QLabel *text_ = nullptr;
 };

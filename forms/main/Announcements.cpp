@@ -3,6 +3,7 @@
 // focused control only, and the slots never have the focus.
 #include "forms/main/Unit1.h"
 
+#include "forms/Phrasebook.h"
 #include "forms/palette/Unit3.h"
 #include "platform/Notice.h"
 
@@ -17,23 +18,17 @@ QString TForm1::spokenDraw(int d) const
 {
     QStringList numbers;
     for (int p = 0; p < engine::kPositions; ++p)
-        numbers << QString::number(Table.result(p, d));
-    return numbers.join(QStringLiteral("、"));
+        numbers << phrase::ball(Table.result(p, d));
+    return phrase::list(numbers);
 }
 
 QString TForm1::spokenPick() const
 {
     // The numbers flicker while a draw runs; its end says them.
     if (Form3->isLockedForDraw())
-        return QStringLiteral("ちゅうせんちゅう");
+        return phrase::drawing();
     QStringList said;
-    for (int p = 0; p < engine::kPositions; ++p) {
-        const int shown = shownNumbers_[p];
-        QString slot = QStringLiteral("%1: ").arg(p + 1);
-        slot += shown > 0 ? QString::number(shown) : kOpenSlotCaption;
-        if (Table.isFixed(p))
-            slot += QStringLiteral(" 固定");
-        said << slot;
-    }
-    return said.join(QStringLiteral("、"));
+    for (int p = 0; p < engine::kPositions; ++p)
+        said << phrase::slot(p + 1, shownNumbers_[p], Table.isFixed(p));
+    return phrase::list(said);
 }

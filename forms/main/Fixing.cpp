@@ -2,6 +2,7 @@
 #include "forms/main/Unit1.h"
 
 #include "engine/FixingRules.h"
+#include "forms/Phrasebook.h"
 #include "forms/mascot/Unit5.h"
 #include "forms/palette/Unit2.h"
 #include "forms/palette/Unit3.h"
@@ -114,12 +115,5 @@ void TForm1::showInSlot(int slotIndex, int shown)
 {
     SlotImages[slotIndex]->setPicture(picture(shown));
     shownNumbers_[slotIndex] = shown;
-    QString name = QStringLiteral("スロット%1: ").arg(slotIndex + 1);
-    if (shown > 0)
-        name += QString::number(shown);
-    else
-        name += kOpenSlotCaption;
-    if (Table.isFixed(slotIndex))
-        name += QStringLiteral(" (固定)");
-    SlotImages[slotIndex]->setAccessibleName(name);
+    SlotImages[slotIndex]->setAccessibleName(phrase::slot(slotIndex + 1, shown, Table.isFixed(slotIndex)));
 }

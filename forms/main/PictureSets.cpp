@@ -1,6 +1,8 @@
 // Whole picture sets from the picture folder.
 #include "forms/main/Unit1.h"
 
+#include "forms/Phrasebook.h"
+
 #include "platform/BmpReader.h"
 #include "platform/DataFolders.h"
 
@@ -54,7 +56,7 @@ void TForm1::Label0DblClick(QObject *)
 void TForm1::PresentPictureSet()
 {
     btnViewClick(btnView);
-    announce(QStringLiteral("がぞうを よみこみました。みせています"));
+    announce(phrase::setLoaded());
     PageControl1->setCurrentWidget(TabSheets[0]);
     DelayWithMessages(1000);
     // Closing the window releases the pictures; stop before using them.

@@ -4,6 +4,7 @@
 // a key that can do nothing says why.
 #include "forms/main/Unit1.h"
 
+#include "forms/Phrasebook.h"
 #include "forms/palette/Unit3.h"
 #include "platform/ErrorGuard.h"
 
@@ -21,7 +22,7 @@ void TForm1::connectSlotKeys()
     auto *toPalette = new QShortcut(QKeySequence(Qt::Key_F6), this);
     connect(toPalette, &QShortcut::activated, this, whileOpen([this] {
                 if (Form3->isLockedForDraw())
-                    announce(kPaletteLockedWords);
+                    announce(phrase::paletteLocked());
                 else
                     Form3->takeKeyboardFocus();
             }));
@@ -55,9 +56,9 @@ void TForm1::releaseSlotByKey(int slotIndex)
 {
     platform::Label *label = SlotLabels[slotIndex];
     if (!label->isEnabled()) // locked while a draw runs
-        announce(QStringLiteral("ちゅうせんちゅうは はずせません"));
+        announce(phrase::noReleaseWhileDrawing());
     else if (isSlotOpen(slotIndex))
-        announce(QStringLiteral("スロット%1は もう おまかせ").arg(slotIndex + 1));
+        announce(phrase::slotAlreadyOpen(slotIndex + 1));
     else
         lbFnDblClick(label);
 }

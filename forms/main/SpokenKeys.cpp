@@ -1,39 +1,33 @@
 // What a screen reader user cannot see: F5 says the six slots, F1 the keys,
-// and the buttons say what they did. Short words in kana: a speech engine
-// without a Japanese voice spells every kanji out slowly.
+// and the buttons say what they did, in the words of the phrasebook.
 #include "forms/main/Unit1.h"
 
+#include "forms/Phrasebook.h"
 #include "forms/palette/Unit3.h"
 #include "platform/ErrorGuard.h"
 
 #include <QPushButton>
 #include <QShortcut>
 
-namespace {
-
-const QString kMainHelp = QStringLiteral("F5 で ばんごう、F6 で ボールへ、1から6で はずす");
-
-} // namespace
-
 void TForm1::connectSpokenKeys()
 {
     auto *pick = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(pick, &QShortcut::activated, this, whileOpen([this] { announce(spokenPick()); }));
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, whileOpen([this] { announce(kMainHelp); }));
+    connect(help, &QShortcut::activated, this, whileOpen([this] { announce(phrase::mainHelp()); }));
 
     // The three buttons below the compact window are reached by Tab alone:
     // their captions say little out of sight.
-    Button3->setAccessibleDescription(QStringLiteral("がぞうせっていを とじる"));
-    Button4->setAccessibleDescription(QStringLiteral("えらんだ がぞうに かえる"));
-    Button5->setAccessibleDescription(QStringLiteral("フォルダの がぞうを よみこむ"));
+    Button3->setAccessibleDescription(phrase::closeViewButton());
+    Button4->setAccessibleDescription(phrase::changePicturesButton());
+    Button5->setAccessibleDescription(phrase::loadSetButton());
 }
 
 void TForm1::resetSaying()
 {
     const bool drawing = Form3->isLockedForDraw();
     Button2Click(Button2);
-    announce(drawing ? QStringLiteral("とめました。ぜんぶ おまかせ") : QStringLiteral("ぜんぶ おまかせ"));
+    announce(phrase::resetDone(drawing));
 }
 
 void TForm1::closeViewSaying(bool evenIfClosed)
@@ -41,13 +35,13 @@ void TForm1::closeViewSaying(bool evenIfClosed)
     const bool wasOpen = ViewOpen;
     Button3Click(Button3);
     if (wasOpen)
-        announce(QStringLiteral("がぞうせっていを とじました"));
+        announce(phrase::viewClosed());
     else if (evenIfClosed)
-        announce(QStringLiteral("がぞうせっていは とじています"));
+        announce(phrase::viewAlreadyClosed());
 }
 
 void TForm1::changePicturesSaying()
 {
     Button4Click(Button4);
-    announce(QStringLiteral("がぞうを かえました"));
+    announce(phrase::picturesChanged());
 }

@@ -87,9 +87,10 @@ public:
 
     // --- What a screen reader is told besides names (Announcements.cpp)
     // Speaks `words` at once, wherever the keyboard focus is, in whichever
-    // window of the program.
+    // window of the program: the one way the program says what it did, and
+    // how the mascot windows, which never take the focus, are heard.
     void announce(const QString &words);
-    // The six slots as they stand: "1: 3、2: 9 固定、3: おまかせ、…".
+    // The six slots as they stand, each as a fix or a release says it.
     QString spokenPick() const;
 
     // --- Picture settings view (PictureView.cpp)

@@ -1,10 +1,11 @@
 #include "forms/mascot/MascotWindow.h"
 
 #include "forms/Assets.h"
+#include "forms/Phrasebook.h"
+#include "forms/main/Unit1.h"
 
 #include "platform/ErrorGuard.h"
 #include "platform/FocusReturn.h"
-#include "platform/Notice.h"
 #include "platform/WindowBackground.h"
 
 #include <QApplication>
@@ -20,7 +21,7 @@ MascotWindow::MascotWindow(const QString &name, const QString &picture, QWidget 
 {
     setObjectName(name);
     // What the window list and a screen reader call her.
-    setWindowTitle(QStringLiteral("おばちゃん"));
+    setWindowTitle(phrase::mascot());
     // Modal for input, yet the keyboard stays where it was: a screen reader
     // stops speaking whenever the focus or the active window moves, and she
     // comes and goes on her own. A modal window of the toolkit is made the
@@ -110,10 +111,8 @@ void MascotWindow::stackAboveOwner()
     // window she speaks to, covering her first frame. Owned by that window,
     // she is stacked above it from the start.
     QWidget *owner = QApplication::activeWindow();
-    if (!owner || owner == this) {
-        const platform::Notice *notice = platform::Notice::first();
-        owner = notice ? notice->window() : nullptr;
-    }
+    if (!owner || owner == this)
+        owner = Form1;
     if (!owner || owner == this || !owner->windowHandle())
         return;
     winId();
@@ -149,8 +148,8 @@ void MascotWindow::showEvent(QShowEvent *event)
     // a black square first.
     platform::guarded([this] { platform::setUndrawnAreaPicture(windowHandle(), grab().toImage()); });
     QDialog::showEvent(event);
-    if (platform::Notice *notice = platform::Notice::first(); notice && !spokenWords().isEmpty())
-        notice->say(spokenWords());
+    if (Form1 && !spokenWords().isEmpty())
+        Form1->announce(spokenWords());
 }
 
 void MascotWindow::closeEvent(QCloseEvent *event)

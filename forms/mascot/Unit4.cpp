@@ -1,5 +1,6 @@
 #include "forms/mascot/Unit4.h"
 
+#include "forms/Phrasebook.h"
 #include "forms/main/Unit1.h"
 #include "platform/Wait.h"
 
@@ -15,8 +16,7 @@ void TformQumbo::FormShow(QObject *)
 {
     move(Form1->pos() + QPoint(68, -140));
     // A screen reader names the window as it opens.
-    setAccessibleName(Timer1Interval == kFarewellMs ? QStringLiteral("おばちゃんのお見送り")
-                                                    : QStringLiteral("おばちゃんのごあいさつ"));
+    setAccessibleName(Timer1Interval == kFarewellMs ? phrase::farewell() : phrase::greeting());
     Timer1->start(platform::scaledMs(Timer1Interval));
 }
 

@@ -1,5 +1,6 @@
 #include "forms/mascot/Unit5.h"
 
+#include "forms/Phrasebook.h"
 #include "forms/main/Unit1.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Fonts.h"
@@ -21,8 +22,8 @@ namespace {
 
 const QColor kBalloonColor(246, 205, 139);
 
-struct Cell {
-    const char16_t *text;
+// Where a message's character sits in its panel.
+struct CellPlace {
     int left;
     int top;
     bool vertical; // a full stop set as in vertical writing, at the upper right
@@ -31,8 +32,8 @@ struct Cell {
 // One character of a message in its 16 x 16 cell.
 class CharCell : public QWidget {
 public:
-    CharCell(QWidget *parent, const Cell &cell)
-        : QWidget(parent), text_(QString::fromUtf16(cell.text)), vertical_(cell.vertical)
+    CharCell(QWidget *parent, const QString &text, const CellPlace &cell)
+        : QWidget(parent), text_(text), vertical_(cell.vertical)
     {
         setGeometry(cell.left, cell.top, 16, 16);
         setFont(platform::designFont(platform::kMinchoFace, 16));
@@ -68,73 +69,70 @@ private:
     bool vertical_;
 };
 
-// The seven messages, a cell per character (left, top within the panel).
-const std::array<std::vector<Cell>, 7> kMessages{{
-    {{u"え", 8, 15, false},
-     {u"え", 8, 34, false},
-     {u"の", 8, 53, false},
-     {u"が", 8, 73, false},
-     {u"来", 8, 92, false},
-     {u"ま", 8, 111, false},
-     {u"す", 8, 130, false},
-     {u"よ", 8, 149, false},
-     {u"う", 8, 169, false},
-     {u"に", 8, 188, false},
-     {u"。", 18, 204, true}},
-    {{u"そ", 8, 15, false},
-     {u"こ", 8, 34, false},
-     {u"そ", 8, 53, false},
-     {u"こ", 8, 73, false},
-     {u"や", 8, 92, false},
-     {u"ね", 8, 111, false},
-     {u"ぇ", 12, 130, false},
-     {u"。", 18, 148, true}},
-    {{u"こ", 7, 15, false},
-     {u"れ", 7, 34, false},
-     {u"、", 20, 43, false},
-     {u"い", 7, 62, false},
-     {u"け", 7, 81, false},
-     {u"る", 7, 100, false},
-     {u"か", 7, 120, false},
-     {u"も", 7, 139, false},
-     {u"。", 18, 158, true}},
-    {{u"し", 8, 15, false},
-     {u"っ", 11, 30, false},
-     {u"か", 8, 53, false},
-     {u"り", 8, 72, false},
-     {u"し", 8, 90, false},
-     {u"い", 8, 109, false},
-     {u"や", 8, 128, false},
-     {u"！", 8, 147, false}},
-    {{u"目", 8, 15, false},
-     {u"ま", 8, 34, false},
-     {u"わ", 8, 53, false},
-     {u"っ", 9, 69, false},
-     {u"て", 8, 92, false},
-     {u"き", 8, 111, false},
-     {u"た", 8, 130, false},
-     {u"。", 18, 148, true}},
-    {{u"ひ", 8, 15, false},
-     {u"ょ", 8, 34, false},
-     {u"っ", 8, 53, false},
-     {u"と", 8, 73, false},
-     {u"し", 8, 92, false},
-     {u"て", 8, 111, false},
-     {u"?!", 8, 129, false}},
-    {{u"こ", 8, 15, false},
-     {u"ん", 8, 34, false},
-     {u"な", 8, 53, false},
-     {u"ん", 8, 73, false},
-     {u"要", 8, 92, false},
-     {u"ら", 8, 111, false},
-     {u"ん", 8, 127, false},
-     {u"ワ", 8, 147, false},
-     {u"。", 16, 173, true}},
+// Where each message's characters sit (left, top within the panel), in the
+// order of the phrasebook's cells.
+const std::array<std::vector<CellPlace>, phrase::kRemarkCount> kPlaces{{
+    {{8, 15, false},
+     {8, 34, false},
+     {8, 53, false},
+     {8, 73, false},
+     {8, 92, false},
+     {8, 111, false},
+     {8, 130, false},
+     {8, 149, false},
+     {8, 169, false},
+     {8, 188, false},
+     {18, 204, true}},
+    {{8, 15, false},
+     {8, 34, false},
+     {8, 53, false},
+     {8, 73, false},
+     {8, 92, false},
+     {8, 111, false},
+     {12, 130, false},
+     {18, 148, true}},
+    {{7, 15, false},
+     {7, 34, false},
+     {20, 43, false},
+     {7, 62, false},
+     {7, 81, false},
+     {7, 100, false},
+     {7, 120, false},
+     {7, 139, false},
+     {18, 158, true}},
+    {{8, 15, false},
+     {11, 30, false},
+     {8, 53, false},
+     {8, 72, false},
+     {8, 90, false},
+     {8, 109, false},
+     {8, 128, false},
+     {8, 147, false}},
+    {{8, 15, false},
+     {8, 34, false},
+     {8, 53, false},
+     {9, 69, false},
+     {8, 92, false},
+     {8, 111, false},
+     {8, 130, false},
+     {18, 148, true}},
+    {{8, 15, false},
+     {8, 34, false},
+     {8, 53, false},
+     {8, 73, false},
+     {8, 92, false},
+     {8, 111, false},
+     {8, 129, false}},
+    {{8, 15, false},
+     {8, 34, false},
+     {8, 53, false},
+     {8, 73, false},
+     {8, 92, false},
+     {8, 111, false},
+     {8, 127, false},
+     {8, 147, false},
+     {16, 173, true}},
 }};
-
-const std::array<const char16_t *, 7> kMessageTexts{
-    u"ええのが来ますように。", u"そこそこやねぇ。", u"これ、いけるかも。", u"しっかりしいや！",
-    u"目まわってきた。",       u"ひょっとして?!",   u"こんなん要らんワ。"};
 
 } // namespace
 
@@ -157,9 +155,13 @@ TformQumboSpk::TformQumboSpk(QWidget *parent)
         colours.setColor(QPalette::Window, kBalloonColor);
         panel->setPalette(colours);
         panel->setEnabled(false);
-        panel->setAccessibleName(QString::fromUtf16(kMessageTexts[i]));
-        for (const Cell &cell : kMessages[i])
-            new CharCell(panel, cell);
+        // Drawn and heard from one entry: the balloon draws its cells, a
+        // screen reader says it in kana.
+        const phrase::Remark &remark = phrase::remark(i);
+        Q_ASSERT(remark.cells.size() == static_cast<qsizetype>(kPlaces[i].size()));
+        panel->setAccessibleName(remark.spoken);
+        for (std::size_t k = 0; k < kPlaces[i].size(); ++k)
+            new CharCell(panel, remark.cells[static_cast<qsizetype>(k)], kPlaces[i][k]);
         panel->hide();
         Panels[i] = panel;
     }
@@ -173,10 +175,7 @@ TformQumboSpk::TformQumboSpk(QWidget *parent)
 void TformQumboSpk::say(Message message, const QString &andThen)
 {
     QWidget *panel = panelOf(message);
-    QString words = panel->accessibleName();
-    if (!andThen.isEmpty())
-        words += QLatin1Char(' ') + andThen;
-    setAccessibleDescription(words);
+    setAccessibleDescription(phrase::remarkWith(panel->accessibleName(), andThen));
     panel->setVisible(true);
     ShowModal();
 }

@@ -2,9 +2,10 @@
 // 1 to 6 place the focused ball in that slot, Space or Enter chooses it, Esc
 // lets go of the chosen ball, F6 goes back to the main window, F5 says the
 // slots and F1 the keys. What the eye sees happen, the main window's notice
-// says: short words in kana, which any speech engine reads quickly.
+// says, in the words of the phrasebook.
 #include "forms/palette/Unit3.h"
 
+#include "forms/Phrasebook.h"
 #include "forms/main/Unit1.h"
 #include "platform/ErrorGuard.h"
 
@@ -15,12 +16,7 @@
 
 namespace {
 
-const QString kHelp = QStringLiteral("やじるしで いどう、1から6で そのスロットに 固定、スペースで えらんで "
-                                     "スロットを クリック、Esc で はなす。F5 で ばんごう、F6 で もどる、"
-                                     "F1 で この せつめい");
-
-// Said when the chosen ball is let go, by Esc or by choosing it again.
-const QString kLetGoWords = QStringLiteral("%1を はなしました");
+const QString kHelp = phrase::paletteHelp();
 
 bool isArrow(int key)
 {
@@ -171,7 +167,7 @@ void TForm3::keyPressEvent(QKeyEvent *event)
                    key == Qt::Key_F6))
             event->ignore();
         else if (isLockedForDraw())
-            Form1->announce(kPaletteLockedWords);
+            Form1->announce(phrase::paletteLocked());
         else if (isArrow(key))
             moveFocus(key);
         else if (isSlotKey(key) && focused > 0)
@@ -192,23 +188,22 @@ void TForm3::offerByKey(int slotIndex, int n)
     if (Form1->isSlotOpen(slotIndex))
         Form1->offerBall(slotIndex, n); // heard as the fix, the refusal or the rule
     else
-        Form1->announce(QStringLiteral("スロット%1は もう 固定").arg(slotIndex + 1));
+        Form1->announce(phrase::slotAlreadyFixed(slotIndex + 1));
 }
 
 void TForm3::chooseByKey(int n)
 {
     ballClicked(n);
-    const QString words = selectedBall_ == n ? QStringLiteral("%1を えらびました") : kLetGoWords;
-    Form1->announce(words.arg(n));
+    Form1->announce(selectedBall_ == n ? phrase::ballChosen(n) : phrase::ballLetGo(n));
 }
 
 void TForm3::letGoByKey()
 {
     const int chosen = selectedBall_;
     if (chosen == 0) {
-        Form1->announce(QStringLiteral("えらんだ ボールは ありません"));
+        Form1->announce(phrase::noBallChosen());
         return;
     }
     clearSelection();
-    Form1->announce(kLetGoWords.arg(chosen));
+    Form1->announce(phrase::ballLetGo(chosen));
 }

@@ -2,6 +2,7 @@
 // at a time, ringed in the colour of a fixed slot.
 #include "forms/palette/Unit3.h"
 
+#include "forms/Phrasebook.h"
 #include "forms/main/Unit1.h"
 
 #include "platform/ErrorGuard.h"
@@ -36,7 +37,7 @@ void TForm3::makeBallsChoosable()
         ball->installEventFilter(this);
         connect(ball, &platform::BallImage::clicked, this, platform::guard([this, n] { ballClicked(n); }));
     }
-    setAccessibleName(QStringLiteral("ボール"));
+    setAccessibleName(phrase::palette());
     // Heard as the palette first takes the focus; PaletteKeyboard.cpp drops
     // it once heard.
     setAccessibleDescription(keysHelp());

@@ -1,5 +1,6 @@
 #include "forms/palette/Unit3.h"
 
+#include "forms/Phrasebook.h"
 #include "forms/main/Unit1.h"
 #include "platform/AppInfo.h"
 #include "platform/ErrorGuard.h"
@@ -42,7 +43,7 @@ QPoint ballPosition(int n)
 TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("ボール"));
+    setWindowTitle(phrase::palette());
     setFont(platform::designFont(platform::kGothicFace, 12));
     setFixedSize(250, 497);
     move(740, 203);
@@ -66,7 +67,7 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindow
         ball->move(ballPosition(n));
         ball->setCursor(Qt::PointingHandCursor);
         ball->setAutomaticDrag(QString::fromLatin1(platform::kBallMimeType));
-        ball->setAccessibleName(QString::number(n));
+        ball->setAccessibleName(phrase::ball(n));
         imgPic[n] = ball;
     }
     makeBallsChoosable();
@@ -104,7 +105,7 @@ void TForm3::showEvent(QShowEvent *event)
 void TForm3::closeEvent(QCloseEvent *event)
 {
     event->ignore();
-    platform::guarded([] { Form1->announce(QStringLiteral("ボールは とじません。F6 で もどります")); });
+    platform::guarded([] { Form1->announce(phrase::paletteStaysOpen()); });
 }
 
 void TForm3::FormShow(QObject *)

@@ -8,9 +8,6 @@
 
 class QFrame;
 
-// Said when a key would use the palette while a draw has it locked.
-inline const QString kPaletteLockedWords = QStringLiteral("ちゅうせんちゅうは ボールは つかえません");
-
 // The ball palette: the 43 balls the user drags onto the slots, or chooses
 // by a click or from the keyboard and then places.
 class TForm3 : public QWidget {

@@ -17,7 +17,7 @@ speech_init
 MASCOT=292x273
 PALETTE=250x497
 MAIN=378x187
-REMARKS='(そこそこやねぇ。|これ、いけるかも。|しっかりしいや！|目まわってきた。|ひょっとして\?!)'
+REMARKS='(そこそこやねぇ。|これ、いけるかも。|しっかりしいや！|めまわってきた。|ひょっとして\?!)'
 
 load_ball_tiles
 
@@ -67,7 +67,7 @@ must_hear "$mark" '^7\.?$' "ball 7 as the ring reached it"
 quiet
 mark=$(speech_mark)
 press 3
-must_hear "$mark" 'こんなん要らんワ。' "the refusal"
+must_hear "$mark" 'こんなんいらんワ。' "the refusal"
 wait_for_showings "$MASCOT" 2 30 || fail "the refusal did not close itself"
 active_is "$palette" || fail "the palette lost the keyboard to the refusal"
 quiet
@@ -75,7 +75,7 @@ quiet
 # --- A fix, heard with its ball and slot, in the palette
 mark=$(speech_mark)
 press 3
-must_hear "$mark" 'スロット3: 7 \(固定\)' "the fix of 7 in slot 3"
+must_hear "$mark" 'スロット3: 7 こてい' "the fix of 7 in slot 3"
 quiet
 
 # --- A rule refuses 7 in slot 2; its box speaks; the palette has the keyboard again
@@ -95,7 +95,7 @@ said=$(spoken_since "$mark" | grep -Ev '^return ?$' | tr -d '\n')
 [ "${#said}" -le 40 ] || UNHEARD+=("coming back to the palette took ${#said} characters: $said")
 mark=$(speech_mark)
 press Down 4
-must_hear "$mark" 'スロット4: 8 \(固定\)' "the fix of 8 in slot 4, in the palette after the message"
+must_hear "$mark" 'スロット4: 8 こてい' "the fix of 8 in slot 4, in the palette after the message"
 quiet
 
 # --- A draw from the main window: the opening remark, then the pick
@@ -109,7 +109,7 @@ press shift+Tab
 quiet
 mark=$(speech_mark)
 press space
-must_hear "$mark" 'ええのが来ますように。' "the opening remark"
+must_hear "$mark" 'ええのがきますように。' "the opening remark"
 must_hear "$mark" "$REMARKS [0-9]+、[0-9]+、7、8、[0-9]+、[0-9]+" "the closing remark with the pick"
 wait_for_showings "$MASCOT" 4 30 || fail "the closing remark did not close itself"
 spoken=$(spoken_since "$mark" | grep -Eo "$REMARKS [0-9、]+" | head -n 1 | sed -E 's/.* //')
@@ -127,7 +127,7 @@ quiet
 # --- The pick again on demand, fixed slots told
 mark=$(speech_mark)
 press F5
-must_hear "$mark" "^(notification )?1: ${shown[0]}、2: ${shown[1]}、3: 7 固定、4: 8 固定、5: ${shown[4]}、6: ${shown[5]}" "the pick on demand"
+must_hear "$mark" "^(notification )?スロット1: ${shown[0]}、スロット2: ${shown[1]}、スロット3: 7 こてい、スロット4: 8 こてい、スロット5: ${shown[4]}、スロット6: ${shown[5]}" "the pick on demand"
 quiet
 
 # --- A release by its key in the main window

@@ -240,7 +240,7 @@ TEST_F(FixingTest, DropOfABallFixesIt)
     EXPECT_TRUE(prompt.events.isEmpty());
     EXPECT_TRUE(speech->panels.empty());
     EXPECT_TRUE(parts(Form1).Img3->accessibleName().contains(QStringLiteral("7")));
-    EXPECT_TRUE(parts(Form1).Img3->accessibleName().contains(QStringLiteral("固定")));
+    EXPECT_TRUE(parts(Form1).Img3->accessibleName().contains(QStringLiteral("こてい")));
 
     drop(6, 43);
     expectFixed(6, 43);
@@ -248,7 +248,7 @@ TEST_F(FixingTest, DropOfABallFixesIt)
 
     Form1->lbFnDblClick(parts(Form1).lbF3);
     expectOpenAndBlank(3);
-    EXPECT_FALSE(parts(Form1).Img3->accessibleName().contains(QStringLiteral("固定")));
+    EXPECT_FALSE(parts(Form1).Img3->accessibleName().contains(QStringLiteral("こてい")));
 }
 
 // The refusal comes first, whatever the rules would say, and uses one value.

@@ -194,49 +194,49 @@ TEST_F(ScreenReaderTest, FixesAndReleasesAreHeard)
              parts(Form1).Random.seed(seedWhereNextDrop(false));
              press(Qt::Key_3);
          },
-         {QStringLiteral("スロット3: 7 (固定)")}},
+         {QStringLiteral("スロット3: 7 こてい")}},
         {"click on a ball, then on a slot",
          [] {
              click(Form3->imgPic[21]);
              parts(Form1).Random.seed(seedWhereNextDrop(false));
              click(parts(Form1).Img5);
          },
-         {QStringLiteral("スロット5: 21 (固定)")}},
-        {"drop", [this] { fix(1, 12); }, {QStringLiteral("スロット1: 12 (固定)")}},
+         {QStringLiteral("スロット5: 21 こてい")}},
+        {"drop", [this] { fix(1, 12); }, {QStringLiteral("スロット1: 12 こてい")}},
         {"release by key",
          [this] {
              fix(2, 5);
              activate(Form1);
              press(Qt::Key_2);
          },
-         {QStringLiteral("スロット2: 5 (固定)"), QStringLiteral("スロット2: おまかせ")}},
+         {QStringLiteral("スロット2: 5 こてい"), QStringLiteral("スロット2: おまかせ")}},
         {"release by double-click",
          [this] {
              fix(6, 40);
              QTest::mouseDClick(parts(Form1).lbF6, Qt::LeftButton);
          },
-         {QStringLiteral("スロット6: 40 (固定)"), QStringLiteral("スロット6: おまかせ")}},
+         {QStringLiteral("スロット6: 40 こてい"), QStringLiteral("スロット6: おまかせ")}},
         {"the same fix again after a reset: heard again",
          [this] {
              fix(4, 20);
              Form1->Button2Click(parts(Form1).Button2);
              fix(4, 20);
          },
-         {QStringLiteral("スロット4: 20 (固定)"), QStringLiteral("スロット4: 20 (固定)")}},
+         {QStringLiteral("スロット4: 20 こてい"), QStringLiteral("スロット4: 20 こてい")}},
         {"refusal",
          [this] {
              focusBallByKeys(7);
              parts(Form1).Random.seed(seedWhereNextDrop(true));
              press(Qt::Key_3);
          },
-         {QStringLiteral("こんなん要らんワ。")}},
+         {QStringLiteral("こんなんいらんワ。")}},
         {"rule",
          [this] {
              fix(3, 7);
              parts(Form1).Random.seed(seedWhereNextDrop(false));
              Form1->ImgDragDrop(parts(Form1).Img2, Form3->imgPic[9]);
          },
-         {QStringLiteral("スロット3: 7 (固定)")}},
+         {QStringLiteral("スロット3: 7 こてい")}},
     };
     NoticesShown notices;
     EXPECT_EQ(notices.role(), QAccessible::Notification);
@@ -273,7 +273,7 @@ TEST_F(ScreenReaderTest, TheRemarksAndThePickAreHeard)
     QObject::disconnect(frames);
     EXPECT_EQ(flickered, QStringList{});
     ASSERT_EQ(remarks.said.size(), 2);
-    EXPECT_EQ(remarks.said[0], QStringLiteral("ええのが来ますように。"));
+    EXPECT_EQ(remarks.said[0], QStringLiteral("ええのがきますように。"));
 
     QStringList pick;
     for (int s = 0; s < 6; ++s) {
@@ -283,7 +283,7 @@ TEST_F(ScreenReaderTest, TheRemarksAndThePickAreHeard)
     EXPECT_EQ(pick[3], QStringLiteral("20"));
     const QRegularExpression closing(
         QStringLiteral("^(そこそこやねぇ。|これ、いけるかも。|"
-                       "しっかりしいや！|目まわってきた。|ひょっとして\\?!) (.*)$"));
+                       "しっかりしいや！|めまわってきた。|ひょっとして\\?!) (.*)$"));
     const QRegularExpressionMatch said = closing.match(remarks.said[1]);
     ASSERT_TRUE(said.hasMatch()) << remarks.said[1].toStdString();
     EXPECT_EQ(said.captured(2), pick.join(QStringLiteral("、")));
@@ -293,7 +293,7 @@ TEST_F(ScreenReaderTest, TheRemarksAndThePickAreHeard)
     QObject::connect(Form1, &TForm1::combinationShown, Form1,
                      [](int d) { d == 3 ? Form1->Button2Click(parts(Form1).Button2) : void(); });
     Form1->Button1Click(parts(Form1).Button6);
-    EXPECT_EQ(remarks.said, std::vector<QString>{QStringLiteral("ええのが来ますように。")});
+    EXPECT_EQ(remarks.said, std::vector<QString>{QStringLiteral("ええのがきますように。")});
 }
 
 // Windows are named for people, never by the names the code gives them; the
@@ -304,7 +304,7 @@ TEST_F(ScreenReaderTest, WindowsAreNamedForPeople)
     formQumbo->ShowModal();
     formQumbo->ShowModal();
     EXPECT_EQ(greetings.said, (std::vector<QString>{QStringLiteral("おばちゃんのごあいさつ"),
-                                                    QStringLiteral("おばちゃんのお見送り")}));
+                                                    QStringLiteral("おばちゃんのおみおくり")}));
     EXPECT_EQ(Form3->windowTitle(), QStringLiteral("ボール"));
     const QRegularExpression internal(QStringLiteral("formQumbo|Form\\d"));
     for (QWidget *window : std::initializer_list<QWidget *>{Form1, Form3, formQumbo, formQumboSpk}) {
@@ -369,7 +369,7 @@ TEST_F(ScreenReaderTest, EveryKeySaysWhatItDid)
              focusBallByKeys(9);
              press(Qt::Key_3);
          },
-         {QStringLiteral("スロット3: 7 (固定)"), QStringLiteral("スロット3は もう 固定")}},
+         {QStringLiteral("スロット3: 7 こてい"), QStringLiteral("スロット3は もう こてい")}},
         {"a digit in the main window on an open slot",
          [] { activate(Form1), press(Qt::Key_2); },
          {QStringLiteral("スロット2は もう おまかせ")}},
@@ -427,7 +427,8 @@ TEST_F(ScreenReaderTest, ThePickOnDemand)
     fix(2, 9);
     const auto &table = parts(Form1).Table;
     const int last = parts(Form1).DrawCount - 1;
-    const QString expected = QStringLiteral("1: %1、2: 9 固定、3: %2、4: おまかせ、5: %3、6: %4")
+    const QString expected = QStringLiteral("スロット1: %1、スロット2: 9 こてい、スロット3: %2、スロット4: "
+                                            "おまかせ、スロット5: %3、スロット6: %4")
                                  .arg(table.result(0, last))
                                  .arg(table.result(2, last))
                                  .arg(table.result(4, last))
@@ -443,9 +444,9 @@ TEST_F(ScreenReaderTest, ThePickOnDemand)
     notices.said.clear();
     Form1->Button2Click(parts(Form1).Button2);
     press(Qt::Key_F5);
-    EXPECT_EQ(notices.said,
-              std::vector<QString>{QStringLiteral(
-                  "1: おまかせ、2: おまかせ、3: おまかせ、4: おまかせ、5: おまかせ、6: おまかせ")});
+    EXPECT_EQ(notices.said, std::vector<QString>{QStringLiteral(
+                                "スロット1: おまかせ、スロット2: おまかせ、スロット3: おまかせ、スロット4: "
+                                "おまかせ、スロット5: おまかせ、スロット6: おまかせ")});
 }
 
 // While a draw runs, the keys that would use the palette or a slot say why
@@ -543,7 +544,7 @@ TEST_F(ScreenReaderTest, NoticesCarryTheirWordsAsText)
 {
     NoticesShown notices;
     for (const QString &words :
-         {QStringLiteral("スロット3: 7 (固定)"), QStringLiteral("スロット3: おまかせ")}) {
+         {QStringLiteral("スロット3: 7 こてい"), QStringLiteral("スロット3: おまかせ")}) {
         Form1->announce(words);
         QAccessibleInterface *notice = notices.accessible();
         EXPECT_FALSE(notice->state().invisible);
