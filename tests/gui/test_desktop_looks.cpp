@@ -31,8 +31,15 @@ protected:
         ASSERT_EQ(qApp->devicePixelRatio(), kScaleFactor);
         FormsFixture::SetUp();
         showMainGreeted();
-        Form1->btnViewClick(parts(Form1).btnView);
+        Form1->btnViewClick(named("btnView"));
         ASSERT_EQ(Form1->height(), TForm1::kViewHeight);
+    }
+
+    template <typename Widget = QWidget> static Widget *named(const char *name)
+    {
+        auto *widget = Form1->findChild<Widget *>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
     }
 
     // The whole window as drawn, in device pixels.
@@ -46,14 +53,16 @@ protected:
 // control and left of " すべて数字に戻す ", which sits beside them.
 TEST_F(DesktopLooksTest, AllFivePageTabsFitLeftOfTheButtonBesideThem)
 {
-    const QTabBar *tabs = parts(Form1).PageControl1->tabBar();
+    auto *pages = named<QTabWidget>("PageControl1");
+    ASSERT_NE(pages, nullptr);
+    const QTabBar *tabs = pages->tabBar();
     ASSERT_EQ(tabs->count(), 5);
     const QFontInfo face(tabs->font());
     EXPECT_TRUE(drawnWith(tabs->font(), "IPAPGothic")) << face.family().toStdString();
     EXPECT_EQ(face.pixelSize(), 12);
 
-    const QRect control = parts(Form1).PageControl1->geometry();
-    const QRect button = parts(Form1).Button5->geometry();
+    const QRect control = pages->geometry();
+    const QRect button = named("Button5")->geometry();
     for (int i = 0; i < tabs->count(); ++i) {
         const QRect tab(tabs->mapTo(Form1, tabs->tabRect(i).topLeft()), tabs->tabRect(i).size());
         const std::string caption = tabs->tabText(i).toStdString();
@@ -62,7 +71,7 @@ TEST_F(DesktopLooksTest, AllFivePageTabsFitLeftOfTheButtonBesideThem)
         EXPECT_GT(tab.width(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(i))) << caption;
     }
     // The last tab, selected, is still wholly left of the button.
-    parts(Form1).PageControl1->setCurrentIndex(4);
+    pages->setCurrentIndex(4);
     const QRect last = tabs->tabRect(4);
     EXPECT_LT(tabs->mapTo(Form1, last.topRight()).x(), button.left());
     keepGrab(window(), grabName("view-last-page"));
@@ -76,9 +85,14 @@ TEST_F(DesktopLooksTest, ArrowLabelsLetThePageShowThrough)
         int page;
         platform::Label *arrow;
     };
-    for (const Case &c : {Case{0, parts(Form1).ArrowLabels[1]}, Case{0, parts(Form1).ArrowLabels[9]},
-                          Case{4, parts(Form1).Label48.get()}}) {
-        parts(Form1).PageControl1->setCurrentIndex(c.page);
+    // The arrows under pictures 1 and 9, and under picture 0.
+    auto *pages = named<QTabWidget>("PageControl1");
+    ASSERT_NE(pages, nullptr);
+    for (const Case &c :
+         {Case{0, named<platform::Label>("Label4")}, Case{0, named<platform::Label>("Label12")},
+          Case{4, named<platform::Label>("Label48")}}) {
+        ASSERT_NE(c.arrow, nullptr);
+        pages->setCurrentIndex(c.page);
         const QImage shot = window();
         const QRect label(c.arrow->mapTo(Form1, QPoint(0, 0)), c.arrow->size());
         const QRgb page = at(shot, label.topLeft() - QPoint(2, 0));
