@@ -4,8 +4,8 @@
 #include "forms/Forms.h"
 #include "forms/main/Unit1.h"
 #include "platform/Prompt.h"
+#include "tests/support/MainControls.h"
 #include "tests/support/OffscreenApplication.h"
-#include "tests/support/TForm1Parts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,14 +31,14 @@ void BM_DrawSequence(benchmark::State &state)
     std::vector<double> periods;
     double cpu = 0, wall = 0;
     for (auto _ : state) {
-        Form1->Button2Click(parts(Form1).Button2);
+        Form1->Button2Click(button("Button2"));
         std::vector<qint64> shownAtNs;
         QElapsedTimer clock;
         const auto connection = QObject::connect(Form1, &TForm1::combinationShown, Form1,
                                                  [&](int) { shownAtNs.push_back(clock.nsecsElapsed()); });
         const double cpuBefore = processCpuSeconds();
         clock.start();
-        Form1->Button1Click(parts(Form1).Button6);
+        Form1->Button1Click(button("Button6"));
         const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
         cpu += processCpuSeconds() - cpuBefore;
         wall += seconds;
@@ -63,8 +63,8 @@ int main(int argc, char **argv)
     const OffscreenApplication app(argc, argv);
     createForms();
     Form1->show();
-    parts(Form1).FirstActivation = false; // no greeting in the way
-    parts(Form1).Random.seed(20261215);
+    Form1->skipGreeting(); // no greeting in the way
+    Form1->seedRandom(20261215);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

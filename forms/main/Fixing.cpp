@@ -101,6 +101,16 @@ bool TForm1::placeBall(int slotIndex, std::int32_t ballNumber)
     return true;
 }
 
+void TForm1::fixSlot(int slotIndex, std::int32_t number)
+{
+    Table.FixedFlags[slotIndex] = 1;
+    Table.FixedNumbers[slotIndex] = number;
+    Table.FixedCount = Table.countFixed();
+    SlotShapes[slotIndex]->setBrushColor(FixedColor);
+    SlotLabels[slotIndex]->setCaption(kFixedSlotCaption);
+    showInSlot(slotIndex, number);
+}
+
 void TForm1::lbFnDblClick(QObject *Sender)
 {
     const int slotIndex = indexOf(SlotLabels, Sender);

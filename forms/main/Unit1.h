@@ -68,11 +68,16 @@ public:
     void Edit1Change(QObject *Sender);
     void ComboBox1Change(QObject *Sender);
     void CheckBoxNClick(QObject *Sender);
+    // Waits ms (scaled), handling events, until the close begins.
+    void DelayWithMessages(int ms);
 
     // --- Fixing numbers (Fixing.cpp)
     // Whether n may be fixed at the slot being fixed; the number-entry window
     // asks it too.
     bool IsNumberAllowedAt(std::int32_t n) const;
+    // Fixes slotIndex for `number` (the rules and the limit apply) or, if it
+    // is fixed, releases it; the number and the picture are the caller's.
+    bool ToggleSlotFix(std::int32_t number, int slotIndex);
     bool ImgDragOver(QObject *Sender, QObject *Source, const QMimeData *mime) const;
     void ImgDragDrop(QObject *Sender, QObject *Source);
     void lbFnDblClick(QObject *Sender);
@@ -106,12 +111,47 @@ public:
 
     // The picture of index i; valid until FormClose released the set.
     const QImage &picture(int index) const;
-    bool picturesReleased() const { return !Pictures; }
+    // FormClose has released the set and the blank picture.
+    bool picturesReleased() const { return !Pictures && !BlankPicture; }
 
     // The status line's one simple text.
     QString statusText() const;
 
     void setVisible(bool visible) override;
+
+    // --- What tests and benchmarks set up and read (Seams.cpp): the window
+    // keeps its state; these ask it by name.
+    // The draws and the refusals follow from the seed.
+    void seedRandom(std::uint32_t seed);
+    std::uint64_t randomState() const;
+    // The fixed slots and the draws' results.
+    const engine::DrawTable &drawTable() const;
+    std::int32_t drawCount() const;
+    std::int32_t combinationCount() const;
+    // Slot `slotIndex` shows `number` fixed, whatever the fixing rules say: a
+    // test may set up a pick no user can make, such as six fixed slots.
+    void fixSlot(int slotIndex, std::int32_t number);
+    // The slot (1..6) that IsNumberAllowedAt asks about.
+    std::int32_t slotBeingFixed() const;
+    void setSlotBeingFixed(std::int32_t slot);
+    bool isViewOpen() const;
+    // The picture the view's menu replaces, and whether a file replaces each.
+    std::int32_t replaceIndex() const;
+    bool isReplaced(int index) const;
+    // The image list's entry `index` as a tile: what a pick shows in the
+    // replacement row.
+    QImage replacementTile(int index) const;
+    // Picture `index` becomes `picture`, as an applied replacement makes it;
+    // what the controls show already stays until they are drawn again.
+    void replacePicture(int index, const QImage &picture);
+    // The picture sets are read from `folder`/picture; the program's own
+    // folder unless told.
+    void setProgramFolder(const QString &folder);
+    // FormClose has begun: long operations stop, queued handlers do nothing.
+    bool isClosing() const;
+    // The first activation greets; a caller past the greeting skips it.
+    bool greetingPending() const;
+    void skipGreeting();
 
 signals:
     // The window has closed and the farewell is over: the program may end.
@@ -127,9 +167,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override; // SlotImagePresses.cpp
 
 private:
-    // Tests and benchmarks set up and read the state through it.
-    friend class TForm1Parts;
-
     // A handler for connect(), behind the error guard, that does nothing once
     // the close has begun: a drop waits for its drag loop to end, and the
     // farewell runs whatever was queued, when the pictures are gone.
@@ -147,13 +184,11 @@ private:
     bool RepeatsEarlierDraw(int d) const;
 
     // --- Draw sequence (Draw.cpp)
-    void DelayWithMessages(int ms);
     void SetSlotLabelsEnabled(bool enabled);
     // The 0-based draw that the history list's text names, if it names one.
     std::optional<int> shownDraw() const;
 
     // --- Fixing numbers (Fixing.cpp)
-    bool ToggleSlotFix(std::int32_t number, int slotIndex);
     bool RefusesDrop();
     // What a ball dropped on slot `slotIndex` (0..5) does: the random
     // refusal, then the rules; true when the ball was fixed there.

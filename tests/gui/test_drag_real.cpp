@@ -52,32 +52,32 @@ protected:
 
 TEST_F(RealDragTest, BallDraggedOntoAnOpenSlotFixesIt)
 {
-    ASSERT_TRUE(dragAndDrop(Form3->imgPic[7], parts(Form1).Img3));
-    EXPECT_TRUE(parts(Form1).Table.isFixed(2));
-    EXPECT_EQ(parts(Form1).Table.FixedNumbers[2], 7);
-    EXPECT_EQ(parts(Form1).lbF3->caption(), QStringLiteral(" ドラッグ"));
-    EXPECT_EQ(parts(Form1).Img3->picture(), Form1->picture(7));
+    ASSERT_TRUE(dragAndDrop(Form3->imgPic[7], ballImage("Img3")));
+    EXPECT_TRUE(Form1->drawTable().isFixed(2));
+    EXPECT_EQ(Form1->drawTable().FixedNumbers[2], 7);
+    EXPECT_EQ(textLabel("lbF3")->caption(), QStringLiteral(" ドラッグ"));
+    EXPECT_EQ(ballImage("Img3")->picture(), Form1->picture(7));
     EXPECT_TRUE(prompt.events.isEmpty());
 
     // The fixed slot refuses the next ball: no drop, no random value.
-    const auto randomState = parts(Form1).Random.state();
-    EXPECT_TRUE(dragAndDrop(Form3->imgPic[8], parts(Form1).Img3));
-    EXPECT_EQ(parts(Form1).Table.FixedNumbers[2], 7);
-    EXPECT_EQ(parts(Form1).Img3->picture(), Form1->picture(7));
-    EXPECT_EQ(parts(Form1).Random.state(), randomState);
+    const auto randomState = Form1->randomState();
+    EXPECT_TRUE(dragAndDrop(Form3->imgPic[8], ballImage("Img3")));
+    EXPECT_EQ(Form1->drawTable().FixedNumbers[2], 7);
+    EXPECT_EQ(ballImage("Img3")->picture(), Form1->picture(7));
+    EXPECT_EQ(Form1->randomState(), randomState);
 }
 
 // A slot image is a drag source too, but no ball: a plain click on an open
 // slot drops it onto itself, which the slot does not accept.
 TEST_F(RealDragTest, SlotImageDroppedOnASlotIsNotAccepted)
 {
-    const auto randomState = parts(Form1).Random.state();
-    EXPECT_TRUE(dragAndDrop(parts(Form1).Img1, parts(Form1).Img1));
-    EXPECT_TRUE(dragAndDrop(parts(Form1).Img1, parts(Form1).Img2));
-    EXPECT_EQ(parts(Form1).Random.state(), randomState);
-    EXPECT_FALSE(parts(Form1).Table.isFixed(0));
-    EXPECT_FALSE(parts(Form1).Table.isFixed(1));
-    EXPECT_EQ(parts(Form1).lbF1->caption(), QStringLiteral("おまかせ"));
+    const auto randomState = Form1->randomState();
+    EXPECT_TRUE(dragAndDrop(ballImage("Img1"), ballImage("Img1")));
+    EXPECT_TRUE(dragAndDrop(ballImage("Img1"), ballImage("Img2")));
+    EXPECT_EQ(Form1->randomState(), randomState);
+    EXPECT_FALSE(Form1->drawTable().isFixed(0));
+    EXPECT_FALSE(Form1->drawTable().isFixed(1));
+    EXPECT_EQ(textLabel("lbF1")->caption(), QStringLiteral("おまかせ"));
     EXPECT_TRUE(prompt.events.isEmpty());
 }
 
@@ -89,16 +89,16 @@ TEST_F(RealDragTest, PaletteIsLockedDuringADraw)
         if (d != 2)
             return;
         tried = true;
-        dragged = dragAndDrop(Form3->imgPic[9], parts(Form1).Img3);
+        dragged = dragAndDrop(Form3->imgPic[9], ballImage("Img3"));
     });
-    Form1->Button1Click(parts(Form1).Button6);
+    Form1->Button1Click(button("Button6"));
     EXPECT_TRUE(tried);
     EXPECT_FALSE(dragged);
-    EXPECT_EQ(parts(Form1).Table.countFixed(), 0);
+    EXPECT_EQ(Form1->drawTable().countFixed(), 0);
 
     // Afterwards the same drag works.
-    EXPECT_TRUE(dragAndDrop(Form3->imgPic[9], parts(Form1).Img3));
-    EXPECT_EQ(parts(Form1).Table.FixedNumbers[2], 9);
+    EXPECT_TRUE(dragAndDrop(Form3->imgPic[9], ballImage("Img3")));
+    EXPECT_EQ(Form1->drawTable().FixedNumbers[2], 9);
 }
 
 // A press and release on the spot is a click, though the drag loop that the
@@ -118,19 +118,19 @@ TEST_F(RealDragTest, PressAndReleaseOnTheSpotChoosesTheBall)
     ASSERT_TRUE(releasedInsideTheLoop);
     EXPECT_EQ(Form3->selectedBall(), 7);
 
-    ASSERT_TRUE(dragAndDrop(Form3->imgPic[9], parts(Form1).Img3));
-    EXPECT_EQ(parts(Form1).Table.FixedNumbers[2], 9);
+    ASSERT_TRUE(dragAndDrop(Form3->imgPic[9], ballImage("Img3")));
+    EXPECT_EQ(Form1->drawTable().FixedNumbers[2], 9);
     EXPECT_EQ(Form3->selectedBall(), 7);
 
     // The slot image starts a drag loop of its own; a click on it places.
-    parts(Form1).Random.seed(seedWhereNextDropPasses());
+    Form1->seedRandom(seedWhereNextDropPasses());
     QTimer::singleShot(20, Form1, [&] {
         QTest::mouseRelease(Form1->windowHandle(), Qt::LeftButton, {},
-                            parts(Form1).Img2->geometry().center());
+                            ballImage("Img2")->geometry().center());
     });
-    QTest::mousePress(Form1->windowHandle(), Qt::LeftButton, {}, parts(Form1).Img2->geometry().center());
+    QTest::mousePress(Form1->windowHandle(), Qt::LeftButton, {}, ballImage("Img2")->geometry().center());
     QTest::qWait(40);
-    EXPECT_EQ(parts(Form1).Table.FixedNumbers[1], 7);
+    EXPECT_EQ(Form1->drawTable().FixedNumbers[1], 7);
     EXPECT_EQ(Form3->selectedBall(), 0);
 }
 
@@ -145,7 +145,7 @@ TEST_F(RealDragTest, PressOnASlotImageDoesNotHoldTheDraw)
             return;
         held = false;
         shownWhileHeld = shown - shownAtPress;
-        QTest::mouseRelease(parts(Form1).Img1, Qt::LeftButton, {}, parts(Form1).Img1->rect().center());
+        QTest::mouseRelease(ballImage("Img1"), Qt::LeftButton, {}, ballImage("Img1")->rect().center());
     };
     // Should the press start a drag loop after all, nothing is shown in it:
     // this lets go after a while.
@@ -162,10 +162,10 @@ TEST_F(RealDragTest, PressOnASlotImageDoesNotHoldTheDraw)
         shownAtPress = shown;
         letGo.start(1000);
         // A drag loop would return only after the release.
-        QTest::mousePress(parts(Form1).Img1, Qt::LeftButton, {}, parts(Form1).Img1->rect().center());
+        QTest::mousePress(ballImage("Img1"), Qt::LeftButton, {}, ballImage("Img1")->rect().center());
         pressReturnedWhileHeld = held;
     });
-    Form1->Button1Click(parts(Form1).Button6);
+    Form1->Button1Click(button("Button6"));
     EXPECT_TRUE(pressReturnedWhileHeld);
     EXPECT_EQ(shownWhileHeld, 3);
     EXPECT_EQ(shown, 50);

@@ -28,13 +28,13 @@ protected:
         FormsFixture::SetUp();
         speechRecorder = std::make_unique<SpeechRecorder>();
         showMain(20261215);
-        QObject::connect(parts(Form1).StatusBar1, &QStatusBar::messageChanged, Form1,
+        QObject::connect(named<QStatusBar>("StatusBar1"), &QStatusBar::messageChanged, Form1,
                          [this](const QString &text) { statuses << text; });
         QObject::connect(Form1, &TForm1::combinationShown, Form1, [this](int d) {
             Combination shown{};
             for (int p = 0; p < 6; ++p) {
-                shown[p] = parts(Form1).Table.result(p, d);
-                EXPECT_EQ(parts(Form1).SlotImages[p]->picture(), Form1->picture(shown[p]));
+                shown[p] = Form1->drawTable().result(p, d);
+                EXPECT_EQ(slotImages()[p]->picture(), Form1->picture(shown[p]));
             }
             shownDraws.push_back(d);
             shownCombinations.push_back(shown);
@@ -46,29 +46,25 @@ protected:
         FormsFixture::TearDown();
     }
 
-    void fix(int slot, int number)
-    {
-        parts(Form1).Table.FixedFlags[slot - 1] = 1;
-        parts(Form1).Table.FixedNumbers[slot - 1] = number;
-    }
+    void fix(int slot, int number) { Form1->fixSlot(slot - 1, number); }
 
-    void draw() { Form1->Button1Click(parts(Form1).Button6); }
+    void draw() { Form1->Button1Click(button("Button6")); }
 
     // Presses the reset from the event loop once the status line reads `text`.
     void resetWhenStatusReads(const QString &text)
     {
-        QObject::connect(parts(Form1).StatusBar1, &QStatusBar::messageChanged, Form1,
+        QObject::connect(named<QStatusBar>("StatusBar1"), &QStatusBar::messageChanged, Form1,
                          [text](const QString &now) {
                              if (now == text)
-                                 QTimer::singleShot(0, Form1, [] { parts(Form1).Button2->click(); });
+                                 QTimer::singleShot(0, Form1, [] { button("Button2")->click(); });
                          });
     }
 
     QStringList historyEntries() const
     {
         QStringList entries;
-        for (int i = 0; i < parts(Form1).ComboBox1->count(); ++i)
-            entries << parts(Form1).ComboBox1->itemText(i);
+        for (int i = 0; i < named<QComboBox>("ComboBox1")->count(); ++i)
+            entries << named<QComboBox>("ComboBox1")->itemText(i);
         return entries;
     }
 
@@ -82,11 +78,11 @@ protected:
 
     void expectIdleAfterSequence()
     {
-        EXPECT_TRUE(parts(Form1).Button6->isEnabled());
-        EXPECT_TRUE(parts(Form1).Button1->isEnabled());
-        EXPECT_EQ(parts(Form1).Button6->text(), QStringLiteral("当てるでぇー"));
+        EXPECT_TRUE(button("Button6")->isEnabled());
+        EXPECT_TRUE(button("Button1")->isEnabled());
+        EXPECT_EQ(button("Button6")->text(), QStringLiteral("当てるでぇー"));
         EXPECT_TRUE(Form3->isEnabled());
-        for (auto *label : parts(Form1).SlotLabels)
+        for (auto *label : slotLabels())
             EXPECT_TRUE(label->isEnabled());
     }
 
@@ -108,14 +104,14 @@ TEST_F(DrawTest, FullSequenceWithNothingFixed)
     QObject::connect(Form1, &TForm1::combinationShown, Form1, [&](int d) {
         if (d != 10)
             return;
-        captionWhileDrawing = parts(Form1).Button6->text();
+        captionWhileDrawing = button("Button6")->text();
         paletteEnabledWhileDrawing = Form3->isEnabled();
-        labelsEnabledWhileDrawing = parts(Form1).lbF1->isEnabled();
+        labelsEnabledWhileDrawing = textLabel("lbF1")->isEnabled();
     });
     draw();
 
-    EXPECT_EQ(parts(Form1).CombinationCount, engine::kAllCombinations);
-    EXPECT_EQ(parts(Form1).DrawCount, 50);
+    EXPECT_EQ(Form1->combinationCount(), engine::kAllCombinations);
+    EXPECT_EQ(Form1->drawCount(), 50);
     EXPECT_EQ(captionWhileDrawing, QStringLiteral("当てるでぇー　　ってホンマか？"));
     EXPECT_FALSE(paletteEnabledWhileDrawing);
     EXPECT_FALSE(labelsEnabledWhileDrawing);
@@ -129,25 +125,24 @@ TEST_F(DrawTest, FullSequenceWithNothingFixed)
         EXPECT_TRUE(std::is_sorted(c.begin(), c.end()) && std::adjacent_find(c.begin(), c.end()) == c.end());
     }
     for (int p = 0; p < 6; ++p) {
-        EXPECT_EQ(parts(Form1).SlotImages[p]->picture(), Form1->picture(shownCombinations.back()[p]));
-        EXPECT_TRUE(parts(Form1).SlotImages[p]->accessibleName().endsWith(
-            QString::number(shownCombinations.back()[p])))
-            << parts(Form1).SlotImages[p]->accessibleName().toStdString();
+        EXPECT_EQ(slotImages()[p]->picture(), Form1->picture(shownCombinations.back()[p]));
+        EXPECT_TRUE(slotImages()[p]->accessibleName().endsWith(QString::number(shownCombinations.back()[p])))
+            << slotImages()[p]->accessibleName().toStdString();
     }
 
     ASSERT_GE(statuses.size(), 51);
     EXPECT_EQ(statuses[0], QStringLiteral(" 1回目、 抽選中・・・"));
     EXPECT_TRUE(statuses.contains(QStringLiteral(" 50回目、 抽選中・・・")));
     EXPECT_EQ(statuses.last(), QStringLiteral(" 番号が決定しました。"));
-    EXPECT_EQ(parts(Form1).Edit1->text(), QStringLiteral("50"));
+    EXPECT_EQ(named<QLineEdit>("Edit1")->text(), QStringLiteral("50"));
 
     EXPECT_EQ(historyEntries(), numbers(1, 50));
-    EXPECT_EQ(parts(Form1).ComboBox1->currentText(), QStringLiteral("50"));
-    EXPECT_TRUE(parts(Form1).ComboBox1->isEnabled());
+    EXPECT_EQ(named<QComboBox>("ComboBox1")->currentText(), QStringLiteral("50"));
+    EXPECT_TRUE(named<QComboBox>("ComboBox1")->isEnabled());
 
     ASSERT_EQ(speechPanels().size(), 2u);
     EXPECT_EQ(speechPanels()[0], 1);
-    const int r = static_cast<int>((parts(Form1).Random.state() >> 32) & 0x7fffffff) % 10;
+    const int r = static_cast<int>((Form1->randomState() >> 32) & 0x7fffffff) % 10;
     const int expected = r <= 3 ? 2 : r <= 6 ? 3 : r - 3; // 7, 8, 9 give panels 4, 5, 6
     EXPECT_EQ(speechPanels()[1], expected);
     expectIdleAfterSequence();
@@ -162,14 +157,14 @@ TEST_F(DrawTest, SmallCountsShowEachCombinationOnce)
     };
     const std::vector<Case> cases{{{{6, 6}}, 1}, {{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {6, 12}}, 7}};
     for (const Case &c : cases) {
-        Form1->Button2Click(parts(Form1).Button2);
+        Form1->Button2Click(button("Button2"));
         shownCombinations.clear();
         speechPanels().clear();
         for (auto [slot, number] : c.fixed)
             fix(slot, number);
         draw();
-        EXPECT_EQ(parts(Form1).DrawCount, c.count);
-        EXPECT_EQ(parts(Form1).Edit1->text(), QString::number(c.count));
+        EXPECT_EQ(Form1->drawCount(), c.count);
+        EXPECT_EQ(named<QLineEdit>("Edit1")->text(), QString::number(c.count));
         ASSERT_EQ(shownCombinations.size(), static_cast<size_t>(c.count));
         EXPECT_EQ(std::set<Combination>(shownCombinations.begin(), shownCombinations.end()).size(),
                   static_cast<size_t>(c.count));
@@ -192,20 +187,20 @@ TEST_F(DrawTest, ResetDuringTheDrawingStopsIt)
     EXPECT_LE(shownCombinations.size(), 10u);
     EXPECT_GE(shownCombinations.size(), 9u);
     EXPECT_EQ(speechPanels(), std::vector<int>{1});
-    for (auto *image : parts(Form1).SlotImages) {
+    for (auto *image : slotImages()) {
         EXPECT_EQ(image->picture(), Form1->picture(0));
         EXPECT_TRUE(image->accessibleName().endsWith(QStringLiteral("おまかせ")));
     }
     EXPECT_EQ(Form1->statusText(), QStringLiteral(" 番号が決定しました。"));
     EXPECT_EQ(historyEntries(), numbers(1, 50));
-    EXPECT_EQ(parts(Form1).ComboBox1->currentText(), QStringLiteral("50"));
-    EXPECT_TRUE(parts(Form1).ComboBox1->isEnabled());
+    EXPECT_EQ(named<QComboBox>("ComboBox1")->currentText(), QStringLiteral("50"));
+    EXPECT_TRUE(named<QComboBox>("ComboBox1")->isEnabled());
     expectIdleAfterSequence();
 
     // Every entry of the history now shows blank balls.
-    parts(Form1).ComboBox1->setCurrentIndex(24);
-    Form1->ComboBox1Change(parts(Form1).ComboBox1);
-    for (auto *image : parts(Form1).SlotImages)
+    named<QComboBox>("ComboBox1")->setCurrentIndex(24);
+    Form1->ComboBox1Change(named<QComboBox>("ComboBox1"));
+    for (auto *image : slotImages())
         EXPECT_EQ(image->picture(), Form1->picture(0));
 }
 
@@ -230,20 +225,20 @@ TEST_F(DrawTest, CountFieldTable)
         {QStringLiteral("-2147483648"), 0, false, notANumber, true},
     };
     for (const Case &c : cases) {
-        Form1->Button2Click(parts(Form1).Button2);
+        Form1->Button2Click(button("Button2"));
         if (c.text == QStringLiteral("abc"))
-            parts(Form1).Edit1->setText(QStringLiteral("7"));
+            named<QLineEdit>("Edit1")->setText(QStringLiteral("7"));
         prompt.clear();
-        parts(Form1).Edit1->setText(c.text);
-        EXPECT_EQ(parts(Form1).DrawCount, c.drawCount) << c.text.toStdString();
-        EXPECT_EQ(parts(Form1).Button1->isEnabled(), c.button1Enabled) << c.text.toStdString();
+        named<QLineEdit>("Edit1")->setText(c.text);
+        EXPECT_EQ(Form1->drawCount(), c.drawCount) << c.text.toStdString();
+        EXPECT_EQ(button("Button1")->isEnabled(), c.button1Enabled) << c.text.toStdString();
         EXPECT_EQ(Form1->statusText(), c.status) << c.text.toStdString();
         if (c.warned) {
             EXPECT_EQ(prompt.messages,
                       QStringList{QStringLiteral(
                           " 1000回ぐらいって云うてたやんか。\n\n 倍以上も入れたら「どぅもならんなぁ」")});
             EXPECT_TRUE(prompt.beeps.empty());
-            EXPECT_EQ(parts(Form1).Edit1->text(), QString());
+            EXPECT_EQ(named<QLineEdit>("Edit1")->text(), QString());
         } else {
             EXPECT_TRUE(prompt.messages.isEmpty()) << c.text.toStdString();
         }
@@ -255,9 +250,9 @@ TEST_F(DrawTest, SameCountTextRunsNoHandler)
 {
     draw();
     const QString status = Form1->statusText();
-    parts(Form1).Edit1->setText(QStringLiteral("50"));
+    named<QLineEdit>("Edit1")->setText(QStringLiteral("50"));
     EXPECT_EQ(Form1->statusText(), status);
-    EXPECT_EQ(parts(Form1).ComboBox1->count(), 50);
+    EXPECT_EQ(named<QComboBox>("ComboBox1")->count(), 50);
 }
 
 // Six fixed positions: the guard warns, restores the controls, and the
@@ -271,7 +266,7 @@ TEST_F(DrawTest, AllFixedGuard)
                                           QStringLiteral("message: 全部固定じゃ「どぅもならんなぁ」")}));
     EXPECT_TRUE(shownCombinations.empty());
     EXPECT_EQ(Form1->statusText(), QStringLiteral(" 1回目、 抽選中・・・"));
-    EXPECT_EQ(parts(Form1).ComboBox1->count(), 0);
+    EXPECT_EQ(named<QComboBox>("ComboBox1")->count(), 0);
     EXPECT_EQ(speechPanels(), std::vector<int>{1});
     expectIdleAfterSequence();
 }
@@ -281,46 +276,47 @@ TEST_F(DrawTest, HistorySelectionShowsThatDraw)
 {
     fix(3, 20);
     draw();
-    const QColor frame = parts(Form1).SlotShapes[2]->brushColor();
+    const QColor frame = slotShapes()[2]->brushColor();
     for (int k : {1, 17, 50}) {
-        parts(Form1).ComboBox1->setCurrentIndex(k - 1);
-        Form1->ComboBox1Change(parts(Form1).ComboBox1);
+        named<QComboBox>("ComboBox1")->setCurrentIndex(k - 1);
+        Form1->ComboBox1Change(named<QComboBox>("ComboBox1"));
         for (int p = 0; p < 6; ++p)
-            EXPECT_EQ(parts(Form1).SlotImages[p]->picture(), Form1->picture(shownCombinations[k - 1][p]));
-        EXPECT_EQ(parts(Form1).SlotImages[2]->picture(), Form1->picture(20));
-        EXPECT_EQ(parts(Form1).SlotShapes[2]->brushColor(), frame);
+            EXPECT_EQ(slotImages()[p]->picture(), Form1->picture(shownCombinations[k - 1][p]));
+        EXPECT_EQ(slotImages()[2]->picture(), Form1->picture(20));
+        EXPECT_EQ(slotShapes()[2]->brushColor(), frame);
     }
 }
 
 // The hidden check boxes only enable and clear each other.
 TEST_F(DrawTest, CheckBoxesEnableEachOther)
 {
-    parts(Form1).CheckBox1->setChecked(true);
-    Form1->CheckBoxNClick(parts(Form1).CheckBox1);
-    EXPECT_TRUE(parts(Form1).CheckBox2->isEnabled());
-    parts(Form1).CheckBox2->setChecked(true);
-    Form1->CheckBoxNClick(parts(Form1).CheckBox2);
-    EXPECT_TRUE(parts(Form1).CheckBox2->isChecked());
-    parts(Form1).CheckBox1->setChecked(false);
-    Form1->CheckBoxNClick(parts(Form1).CheckBox1);
-    EXPECT_FALSE(parts(Form1).CheckBox2->isChecked());
-    EXPECT_FALSE(parts(Form1).CheckBox2->isEnabled());
+    named<QCheckBox>("CheckBox1")->setChecked(true);
+    Form1->CheckBoxNClick(named<QCheckBox>("CheckBox1"));
+    EXPECT_TRUE(named<QCheckBox>("CheckBox2")->isEnabled());
+    named<QCheckBox>("CheckBox2")->setChecked(true);
+    Form1->CheckBoxNClick(named<QCheckBox>("CheckBox2"));
+    EXPECT_TRUE(named<QCheckBox>("CheckBox2")->isChecked());
+    named<QCheckBox>("CheckBox1")->setChecked(false);
+    Form1->CheckBoxNClick(named<QCheckBox>("CheckBox1"));
+    EXPECT_FALSE(named<QCheckBox>("CheckBox2")->isChecked());
+    EXPECT_FALSE(named<QCheckBox>("CheckBox2")->isEnabled());
 }
 
 // Closing the main window during the drawing ends the sequence before it
 // shows anything more; the farewell shows and the pictures are gone.
 TEST_F(DrawTest, ClosingDuringTheDrawingEndsTheSequence)
 {
-    QObject::connect(parts(Form1).StatusBar1, &QStatusBar::messageChanged, Form1, [](const QString &now) {
-        if (now == QStringLiteral(" 5回目、 抽選中・・・"))
-            QTimer::singleShot(0, Form1, [] { Form1->close(); });
-    });
+    QObject::connect(named<QStatusBar>("StatusBar1"), &QStatusBar::messageChanged, Form1,
+                     [](const QString &now) {
+                         if (now == QStringLiteral(" 5回目、 抽選中・・・"))
+                             QTimer::singleShot(0, Form1, [] { Form1->close(); });
+                     });
     draw();
     EXPECT_TRUE(Form1->picturesReleased());
     EXPECT_LE(shownCombinations.size(), 5u);
     EXPECT_EQ(speechPanels(), std::vector<int>{1});
     EXPECT_NE(Form1->statusText(), QStringLiteral(" 番号が決定しました。"));
-    EXPECT_EQ(parts(Form1).ComboBox1->count(), 0);
+    EXPECT_EQ(named<QComboBox>("ComboBox1")->count(), 0);
 }
 
 // The wait returns at once for no time, and processes events for any time.
@@ -330,7 +326,7 @@ TEST_F(DrawTest, DelayWithMessagesProcessesEventsOnlyForPositiveTimes)
     for (int ms : {0, -5}) {
         bool ran = false;
         QTimer::singleShot(0, Form1, [&] { ran = true; });
-        parts(Form1).DelayWithMessages(ms);
+        Form1->DelayWithMessages(ms);
         EXPECT_FALSE(ran) << ms;
         QCoreApplication::processEvents();
     }
@@ -338,7 +334,7 @@ TEST_F(DrawTest, DelayWithMessagesProcessesEventsOnlyForPositiveTimes)
     QTimer::singleShot(0, Form1, [&] { ran = true; });
     QElapsedTimer clock;
     clock.start();
-    parts(Form1).DelayWithMessages(30);
+    Form1->DelayWithMessages(30);
     EXPECT_TRUE(ran);
     EXPECT_GE(clock.elapsed(), 30);
 }

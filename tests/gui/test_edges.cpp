@@ -46,27 +46,27 @@ TEST_F(EdgesTest, DropIsJudgedAsThingsStandWhenItLands)
         {"a draw locked the palette", [] { Form3->lockForDraw(); }, [] { Form3->unlockAfterDraw(); }},
         {"the slot was fixed",
          [] {
-             parts(Form1).Random.seed(seedWhereNextDropPasses());
-             Form1->ImgDragDrop(parts(Form1).Img3, Form3->imgPic[9]);
-             ASSERT_TRUE(parts(Form1).Table.isFixed(2));
+             Form1->seedRandom(seedWhereNextDropPasses());
+             Form1->ImgDragDrop(ballImage("Img3"), Form3->imgPic[9]);
+             ASSERT_TRUE(Form1->drawTable().isFixed(2));
          },
          [] {}},
     };
     for (const Case &c : cases) {
-        Form1->Button2Click(parts(Form1).Button2);
+        Form1->Button2Click(button("Button2"));
         SpeechRecorder speech;
         c.meanwhile();
-        const bool fixedBefore = parts(Form1).Table.isFixed(2);
-        const QImage shownBefore = parts(Form1).Img3->picture();
-        parts(Form1).Random.seed(seedWhereNextDropPasses());
-        const auto randomState = parts(Form1).Random.state();
+        const bool fixedBefore = Form1->drawTable().isFixed(2);
+        const QImage shownBefore = ballImage("Img3")->picture();
+        Form1->seedRandom(seedWhereNextDropPasses());
+        const auto randomState = Form1->randomState();
 
-        Form1->ImgDragDrop(parts(Form1).Img3, Form3->imgPic[7]);
+        Form1->ImgDragDrop(ballImage("Img3"), Form3->imgPic[7]);
 
-        EXPECT_EQ(parts(Form1).Random.state(), randomState) << c.name;
-        EXPECT_EQ(parts(Form1).Table.isFixed(2), fixedBefore) << c.name;
-        EXPECT_EQ(parts(Form1).Img3->picture(), shownBefore) << c.name;
-        EXPECT_NE(parts(Form1).Table.FixedNumbers[2], 7) << c.name;
+        EXPECT_EQ(Form1->randomState(), randomState) << c.name;
+        EXPECT_EQ(Form1->drawTable().isFixed(2), fixedBefore) << c.name;
+        EXPECT_EQ(ballImage("Img3")->picture(), shownBefore) << c.name;
+        EXPECT_NE(Form1->drawTable().FixedNumbers[2], 7) << c.name;
         EXPECT_TRUE(speech.panels.empty()) << c.name;
         EXPECT_TRUE(prompt.events.isEmpty()) << c.name;
         c.after();
@@ -89,7 +89,9 @@ TEST_F(EdgesTest, PaletteStaysOnACloseRequest)
 // lists every file, with a dot in its name or without.
 TEST_F(EdgesTest, AllFilesEntryListsEveryFile)
 {
-    const QStringList filters = platform::qtNameFilters(parts(Form1).OpenDialog1.filter);
+    Form1->N1Click(named<QAction>("N1"));
+    ASSERT_EQ(prompt.fileChoices.size(), 1u);
+    const QStringList filters = platform::qtNameFilters(prompt.fileChoices[0].filter);
     ASSERT_EQ(filters.size(), 2);
     EXPECT_TRUE(filters[0].startsWith(QStringLiteral("ビットマップ (")));
     EXPECT_TRUE(filters[1].startsWith(QStringLiteral("すべてのファイル (")));

@@ -38,11 +38,11 @@ struct SlotState {
 
 SlotState slotState()
 {
-    SlotState state{parts(Form1).Table.FixedFlags, parts(Form1).Table.FixedNumbers, {}, {}, {}};
+    SlotState state{Form1->drawTable().FixedFlags, Form1->drawTable().FixedNumbers, {}, {}, {}};
     for (int i = 0; i < 6; ++i) {
-        state.captions << parts(Form1).SlotLabels[i]->caption();
-        state.squares.push_back(parts(Form1).SlotShapes[i]->brushColor());
-        state.images.push_back(parts(Form1).SlotImages[i]->picture());
+        state.captions << slotLabels()[i]->caption();
+        state.squares.push_back(slotShapes()[i]->brushColor());
+        state.images.push_back(slotImages()[i]->picture());
     }
     return state;
 }
@@ -64,8 +64,8 @@ protected:
     // Drops palette ball `ball` on slot `slot`, with a random value that lets it through.
     void drop(int slot, int ball)
     {
-        parts(Form1).Random.seed(seedWhereNextDrop(false));
-        Form1->ImgDragDrop(parts(Form1).SlotImages[slot - 1], Form3->imgPic[ball]);
+        Form1->seedRandom(seedWhereNextDrop(false));
+        Form1->ImgDragDrop(slotImages()[slot - 1], Form3->imgPic[ball]);
     }
 
     static QColor buttonFace() { return Form1->palette().color(QPalette::Button); }
@@ -73,20 +73,20 @@ protected:
     void expectFixed(int slot, int number)
     {
         const int i = slot - 1;
-        EXPECT_TRUE(parts(Form1).Table.isFixed(i)) << "slot " << slot;
-        EXPECT_EQ(parts(Form1).Table.FixedNumbers[i], number) << "slot " << slot;
-        EXPECT_EQ(parts(Form1).SlotLabels[i]->caption(), kFixed) << "slot " << slot;
-        EXPECT_EQ(parts(Form1).SlotShapes[i]->brushColor(), QColor(0, 0, 128)) << "slot " << slot;
-        EXPECT_EQ(parts(Form1).SlotImages[i]->picture(), Form1->picture(number)) << "slot " << slot;
+        EXPECT_TRUE(Form1->drawTable().isFixed(i)) << "slot " << slot;
+        EXPECT_EQ(Form1->drawTable().FixedNumbers[i], number) << "slot " << slot;
+        EXPECT_EQ(slotLabels()[i]->caption(), kFixed) << "slot " << slot;
+        EXPECT_EQ(slotShapes()[i]->brushColor(), QColor(0, 0, 128)) << "slot " << slot;
+        EXPECT_EQ(slotImages()[i]->picture(), Form1->picture(number)) << "slot " << slot;
     }
 
     void expectOpenAndBlank(int slot)
     {
         const int i = slot - 1;
-        EXPECT_FALSE(parts(Form1).Table.isFixed(i)) << "slot " << slot;
-        EXPECT_EQ(parts(Form1).SlotLabels[i]->caption(), kOpen) << "slot " << slot;
-        EXPECT_EQ(parts(Form1).SlotShapes[i]->brushColor(), buttonFace()) << "slot " << slot;
-        EXPECT_EQ(parts(Form1).SlotImages[i]->picture(), Form1->picture(0)) << "slot " << slot;
+        EXPECT_FALSE(Form1->drawTable().isFixed(i)) << "slot " << slot;
+        EXPECT_EQ(slotLabels()[i]->caption(), kOpen) << "slot " << slot;
+        EXPECT_EQ(slotShapes()[i]->brushColor(), buttonFace()) << "slot " << slot;
+        EXPECT_EQ(slotImages()[i]->picture(), Form1->picture(0)) << "slot " << slot;
     }
 
     std::unique_ptr<SpeechRecorder> speech;
@@ -136,37 +136,36 @@ TEST_F(FixingTest, PaletteKeepsThePicturesItGotFirst)
     const QImage builtIn = Form1->picture(7);
     QImage replaced(38, 38, QImage::Format_RGB32);
     replaced.fill(Qt::red);
-    (*parts(Form1).Pictures)[7] = replaced;
+    Form1->replacePicture(7, replaced);
     Form3->hide();
     Form3->show();
     EXPECT_EQ(Form3->imgPic[7]->picture(), builtIn);
 
     drop(3, 7);
-    EXPECT_EQ(parts(Form1).SlotImages[2]->picture(), replaced);
+    EXPECT_EQ(slotImages()[2]->picture(), replaced);
 }
 
 TEST_F(FixingTest, FixingAndReleasingChangeTheSlotsLooks)
 {
-    ASSERT_TRUE(parts(Form1).ToggleSlotFix(7, 2));
-    EXPECT_EQ(parts(Form1).SlotBeingFixed, 3);
-    EXPECT_TRUE(parts(Form1).Table.isFixed(2));
-    EXPECT_EQ(parts(Form1).lbF3->caption(), kFixed);
-    EXPECT_EQ(parts(Form1).Shape3->brushColor(), QColor(0, 0, 128));
+    ASSERT_TRUE(Form1->ToggleSlotFix(7, 2));
+    EXPECT_EQ(Form1->slotBeingFixed(), 3);
+    EXPECT_TRUE(Form1->drawTable().isFixed(2));
+    EXPECT_EQ(textLabel("lbF3")->caption(), kFixed);
+    EXPECT_EQ(named<platform::Shape>("Shape3")->brushColor(), QColor(0, 0, 128));
     // The picture and the number are the caller's to set.
-    EXPECT_EQ(parts(Form1).Img3->picture(), Form1->picture(0));
-    EXPECT_EQ(parts(Form1).Table.FixedNumbers[2], 0);
+    EXPECT_EQ(ballImage("Img3")->picture(), Form1->picture(0));
+    EXPECT_EQ(Form1->drawTable().FixedNumbers[2], 0);
     // The number-entry window waits under the slot, unseen.
     EXPECT_EQ(Form2->pos(), Form1->pos() + QPoint(3 * 56 + 8 - 47, 12 + 108));
     EXPECT_TRUE(Form2->cbx1->currentText().isEmpty());
     EXPECT_EQ(Form2->Img1->picture(), Form1->picture(0));
     EXPECT_FALSE(Form2->isVisible());
 
-    parts(Form1).Table.FixedNumbers[2] = 7;
-    parts(Form1).Img3->setPicture(Form1->picture(7));
+    Form1->fixSlot(2, 7);
     const QPoint form2Place = Form2->pos();
-    ASSERT_TRUE(parts(Form1).ToggleSlotFix(-1, 2));
+    ASSERT_TRUE(Form1->ToggleSlotFix(-1, 2));
     expectOpenAndBlank(3);
-    EXPECT_EQ(parts(Form1).Table.FixedNumbers[2], 7); // kept, meaningless without the flag
+    EXPECT_EQ(Form1->drawTable().FixedNumbers[2], 7); // kept, meaningless without the flag
     EXPECT_EQ(Form2->pos(), form2Place);              // a release does not move it
     EXPECT_TRUE(prompt.events.isEmpty());
 }
@@ -175,27 +174,27 @@ TEST_F(FixingTest, FixingAndReleasingChangeTheSlotsLooks)
 TEST_F(FixingTest, FiveFixesAtMost)
 {
     for (int slot = 1; slot <= 5; ++slot) {
-        ASSERT_TRUE(parts(Form1).ToggleSlotFix(10 + slot, slot - 1));
-        parts(Form1).Table.FixedNumbers[slot - 1] = 10 + slot;
+        ASSERT_TRUE(Form1->ToggleSlotFix(10 + slot, slot - 1));
+        Form1->fixSlot(slot - 1, 10 + slot);
     }
     const SlotState before = slotState();
 
-    EXPECT_FALSE(parts(Form1).ToggleSlotFix(30, 5));
+    EXPECT_FALSE(Form1->ToggleSlotFix(30, 5));
     EXPECT_EQ(prompt.events,
               QStringList({QStringLiteral("beep:error"), QStringLiteral("message:") + kTooMany}));
-    EXPECT_EQ(parts(Form1).Table.FixedCount, 5);
+    EXPECT_EQ(Form1->drawTable().FixedCount, 5);
     EXPECT_EQ(Form2->pos(), Form1->pos() + QPoint(6 * 56 + 8 - 47, 12 + 108));
     prompt.clear();
 
-    EXPECT_FALSE(parts(Form1).ToggleSlotFix(15, 5)); // not above slot 5's 15
+    EXPECT_FALSE(Form1->ToggleSlotFix(15, 5)); // not above slot 5's 15
     EXPECT_EQ(prompt.events,
               QStringList({QStringLiteral("beep:error"), QStringLiteral("message:") + kForbidden}));
     EXPECT_EQ(slotState(), before);
-    EXPECT_EQ(parts(Form1).SlotBeingFixed, 6);
+    EXPECT_EQ(Form1->slotBeingFixed(), 6);
     prompt.clear();
 
-    ASSERT_TRUE(parts(Form1).ToggleSlotFix(-1, 1));
-    EXPECT_TRUE(parts(Form1).ToggleSlotFix(30, 5));
+    ASSERT_TRUE(Form1->ToggleSlotFix(-1, 1));
+    EXPECT_TRUE(Form1->ToggleSlotFix(30, 5));
     EXPECT_TRUE(prompt.events.isEmpty());
 }
 
@@ -205,7 +204,7 @@ TEST_F(FixingTest, ReleasingWidensTheNeighboursRange)
 {
     drop(1, 10);
     drop(3, 12);
-    parts(Form1).SlotBeingFixed = 2;
+    Form1->setSlotBeingFixed(2);
     EXPECT_TRUE(Form1->IsNumberAllowedAt(11));
     EXPECT_FALSE(Form1->IsNumberAllowedAt(12));
     EXPECT_FALSE(Form1->IsNumberAllowedAt(10));
@@ -215,14 +214,14 @@ TEST_F(FixingTest, ReleasingWidensTheNeighboursRange)
     EXPECT_EQ(prompt.messages, QStringList{kForbidden});
     EXPECT_EQ(slotState(), before);
 
-    Form1->lbFnDblClick(parts(Form1).lbF3);
-    EXPECT_EQ(parts(Form1).SlotBeingFixed, 3);
+    Form1->lbFnDblClick(textLabel("lbF3"));
+    EXPECT_EQ(Form1->slotBeingFixed(), 3);
     // Slot 3 now, bounded by slot 1's 10 only.
     EXPECT_FALSE(Form1->IsNumberAllowedAt(11));
     EXPECT_TRUE(Form1->IsNumberAllowedAt(12));
     EXPECT_TRUE(Form1->IsNumberAllowedAt(40));
     EXPECT_FALSE(Form1->IsNumberAllowedAt(41));
-    parts(Form1).SlotBeingFixed = 2;
+    Form1->setSlotBeingFixed(2);
     EXPECT_TRUE(Form1->IsNumberAllowedAt(39));
     EXPECT_FALSE(Form1->IsNumberAllowedAt(40));
     drop(2, 39);
@@ -236,19 +235,19 @@ TEST_F(FixingTest, DropOfABallFixesIt)
     expected.next();
     drop(3, 7);
     expectFixed(3, 7);
-    EXPECT_EQ(parts(Form1).Random.state(), expected.state());
+    EXPECT_EQ(Form1->randomState(), expected.state());
     EXPECT_TRUE(prompt.events.isEmpty());
     EXPECT_TRUE(speech->panels.empty());
-    EXPECT_TRUE(parts(Form1).Img3->accessibleName().contains(QStringLiteral("7")));
-    EXPECT_TRUE(parts(Form1).Img3->accessibleName().contains(QStringLiteral("こてい")));
+    EXPECT_TRUE(ballImage("Img3")->accessibleName().contains(QStringLiteral("7")));
+    EXPECT_TRUE(ballImage("Img3")->accessibleName().contains(QStringLiteral("こてい")));
 
     drop(6, 43);
     expectFixed(6, 43);
     expectFixed(3, 7);
 
-    Form1->lbFnDblClick(parts(Form1).lbF3);
+    Form1->lbFnDblClick(textLabel("lbF3"));
     expectOpenAndBlank(3);
-    EXPECT_FALSE(parts(Form1).Img3->accessibleName().contains(QStringLiteral("こてい")));
+    EXPECT_FALSE(ballImage("Img3")->accessibleName().contains(QStringLiteral("こてい")));
 }
 
 // The refusal comes first, whatever the rules would say, and uses one value.
@@ -262,13 +261,13 @@ TEST_F(FixingTest, RandomRefusalSaysSoAndChangesNothing)
         prompt.clear();
         speech->panels.clear();
         const SlotState before = slotState();
-        parts(Form1).Random.seed(seed);
-        Form1->ImgDragDrop(parts(Form1).Img3, Form3->imgPic[ball]);
+        Form1->seedRandom(seed);
+        Form1->ImgDragDrop(ballImage("Img3"), Form3->imgPic[ball]);
         EXPECT_EQ(prompt.events, QStringList{QStringLiteral("beep:warning")});
         EXPECT_EQ(speech->panels, std::vector<int>{7});
         EXPECT_FALSE(formQumboSpk->isVisible());
         EXPECT_EQ(slotState(), before);
-        EXPECT_EQ(parts(Form1).Random.state(), expected.state());
+        EXPECT_EQ(Form1->randomState(), expected.state());
     }
 }
 
@@ -276,16 +275,16 @@ TEST_F(FixingTest, RandomRefusalSaysSoAndChangesNothing)
 // take a random value.
 TEST_F(FixingTest, DropOfAnythingButABallIsIgnored)
 {
-    parts(Form1).Random.seed(seedWhereNextDrop(true));
-    const auto randomState = parts(Form1).Random.state();
+    Form1->seedRandom(seedWhereNextDrop(true));
+    const auto randomState = Form1->randomState();
     const SlotState before = slotState();
-    const std::vector<QObject *> sources{nullptr, parts(Form1).Img3, parts(Form1).Img1,
-                                         Form3,   Form2->Img1,       parts(Form1).lbF3};
+    const std::vector<QObject *> sources{nullptr, ballImage("Img3"), ballImage("Img1"),
+                                         Form3,   Form2->Img1,       textLabel("lbF3")};
     for (QObject *source : sources) {
-        Form1->ImgDragDrop(parts(Form1).Img3, source);
-        Form1->ImgDragDrop(parts(Form1).Img1, source);
+        Form1->ImgDragDrop(ballImage("Img3"), source);
+        Form1->ImgDragDrop(ballImage("Img1"), source);
     }
-    EXPECT_EQ(parts(Form1).Random.state(), randomState);
+    EXPECT_EQ(Form1->randomState(), randomState);
     EXPECT_EQ(slotState(), before);
     EXPECT_TRUE(prompt.events.isEmpty());
     EXPECT_TRUE(speech->panels.empty());
@@ -306,25 +305,25 @@ TEST_F(FixingTest, DragOverAcceptsBallsOnOpenSlotsOnly)
         bool accepted;
     };
     const std::vector<Case> cases{
-        {parts(Form1).Img3, Form3->imgPic[7], &ball, true},
-        {parts(Form1).Img6, Form3->imgPic[43], &ball, true},
-        {parts(Form1).Img2, Form3->imgPic[7], &ball, false},  // fixed slot
-        {parts(Form1).Img3, parts(Form1).Img3, &slot, false}, // a slot image, itself
-        {parts(Form1).Img3, parts(Form1).Img1, &slot, false}, // another slot image
-        {parts(Form1).Img3, nullptr, &text, false},           // text from another program
-        {parts(Form1).Img3, nullptr, &files, false},          // files from another program
-        {parts(Form1).Img3, nullptr, &ball, false},           // our type, but not from the palette
-        {parts(Form1).Img3, Form3->imgPic[7], &text, false},  // a ball without its type
-        {parts(Form1).Img3, Form3->imgPic[7], nullptr, false},
+        {ballImage("Img3"), Form3->imgPic[7], &ball, true},
+        {ballImage("Img6"), Form3->imgPic[43], &ball, true},
+        {ballImage("Img2"), Form3->imgPic[7], &ball, false},  // fixed slot
+        {ballImage("Img3"), ballImage("Img3"), &slot, false}, // a slot image, itself
+        {ballImage("Img3"), ballImage("Img1"), &slot, false}, // another slot image
+        {ballImage("Img3"), nullptr, &text, false},           // text from another program
+        {ballImage("Img3"), nullptr, &files, false},          // files from another program
+        {ballImage("Img3"), nullptr, &ball, false},           // our type, but not from the palette
+        {ballImage("Img3"), Form3->imgPic[7], &text, false},  // a ball without its type
+        {ballImage("Img3"), Form3->imgPic[7], nullptr, false},
     };
     for (std::size_t i = 0; i < cases.size(); ++i)
         EXPECT_EQ(Form1->ImgDragOver(cases[i].target, cases[i].source, cases[i].mime), cases[i].accepted)
             << "case " << i;
 
     // After a draw an open slot still reads "おまかせ" and accepts.
-    Form1->Button1Click(parts(Form1).Button6);
-    EXPECT_TRUE(Form1->ImgDragOver(parts(Form1).Img3, Form3->imgPic[7], &ball));
-    EXPECT_FALSE(Form1->ImgDragOver(parts(Form1).Img2, Form3->imgPic[7], &ball));
+    Form1->Button1Click(button("Button6"));
+    EXPECT_TRUE(Form1->ImgDragOver(ballImage("Img3"), Form3->imgPic[7], &ball));
+    EXPECT_FALSE(Form1->ImgDragOver(ballImage("Img2"), Form3->imgPic[7], &ball));
 }
 
 // Double-clicks as the mouse makes them: an open slot's label does nothing,
@@ -332,14 +331,14 @@ TEST_F(FixingTest, DragOverAcceptsBallsOnOpenSlotsOnly)
 TEST_F(FixingTest, DoubleClickOnTheLabelReleases)
 {
     drop(4, 20);
-    parts(Form1).SlotBeingFixed = 1;
-    QTest::mouseDClick(parts(Form1).lbF2, Qt::LeftButton);
-    EXPECT_EQ(parts(Form1).SlotBeingFixed, 1);
+    Form1->setSlotBeingFixed(1);
+    QTest::mouseDClick(textLabel("lbF2"), Qt::LeftButton);
+    EXPECT_EQ(Form1->slotBeingFixed(), 1);
     expectOpenAndBlank(2);
 
-    QTest::mouseDClick(parts(Form1).lbF4, Qt::LeftButton);
+    QTest::mouseDClick(textLabel("lbF4"), Qt::LeftButton);
     expectOpenAndBlank(4);
-    EXPECT_EQ(parts(Form1).SlotBeingFixed, 4);
+    EXPECT_EQ(Form1->slotBeingFixed(), 4);
     EXPECT_TRUE(prompt.events.isEmpty());
 }
 
@@ -354,18 +353,18 @@ TEST_F(FixingTest, DrawKeepsTheFixedNumbers)
     bool paletteLocked = true, labelsLocked = true, releasedWhileDrawing = false;
     QObject::connect(Form1, &TForm1::combinationShown, Form1, [&](int d) {
         ++shown;
-        EXPECT_EQ(parts(Form1).Table.result(1, d), 5);
-        EXPECT_EQ(parts(Form1).Table.result(3, d), 20);
-        EXPECT_EQ(parts(Form1).Table.result(5, d), 43);
+        EXPECT_EQ(Form1->drawTable().result(1, d), 5);
+        EXPECT_EQ(Form1->drawTable().result(3, d), 20);
+        EXPECT_EQ(Form1->drawTable().result(5, d), 43);
         paletteLocked = paletteLocked && !Form3->isEnabled();
-        for (const auto *label : parts(Form1).SlotLabels)
+        for (const auto *label : slotLabels())
             labelsLocked = labelsLocked && !label->isEnabled();
         if (d == 3) {
-            QTest::mouseDClick(parts(Form1).lbF4, Qt::LeftButton);
-            releasedWhileDrawing = !parts(Form1).Table.isFixed(3);
+            QTest::mouseDClick(textLabel("lbF4"), Qt::LeftButton);
+            releasedWhileDrawing = !Form1->drawTable().isFixed(3);
         }
     });
-    Form1->Button1Click(parts(Form1).Button6);
+    Form1->Button1Click(button("Button6"));
     EXPECT_EQ(shown, 50);
     EXPECT_TRUE(paletteLocked);
     EXPECT_TRUE(labelsLocked);
@@ -375,23 +374,23 @@ TEST_F(FixingTest, DrawKeepsTheFixedNumbers)
     expectFixed(2, 5);
     expectFixed(4, 20);
     expectFixed(6, 43);
-    const int last = parts(Form1).DrawCount - 1;
+    const int last = Form1->drawCount() - 1;
     for (int slot : {1, 3, 5}) {
         const int i = slot - 1;
-        EXPECT_EQ(parts(Form1).SlotLabels[i]->caption(), kOpen);
-        EXPECT_EQ(parts(Form1).SlotShapes[i]->brushColor(), buttonFace());
-        EXPECT_EQ(parts(Form1).SlotImages[i]->picture(), Form1->picture(parts(Form1).Table.result(i, last)));
+        EXPECT_EQ(slotLabels()[i]->caption(), kOpen);
+        EXPECT_EQ(slotShapes()[i]->brushColor(), buttonFace());
+        EXPECT_EQ(slotImages()[i]->picture(), Form1->picture(Form1->drawTable().result(i, last)));
     }
 
     // A ball dropped on a slot showing a drawn number replaces it; releases
     // show the blank ball again.
-    const int drawnAtSlot3 = parts(Form1).Table.result(2, last);
+    const int drawnAtSlot3 = Form1->drawTable().result(2, last);
     const int ball = drawnAtSlot3 == 10 ? 11 : 10;
     drop(3, ball);
     expectFixed(3, ball);
-    QTest::mouseDClick(parts(Form1).lbF4, Qt::LeftButton);
+    QTest::mouseDClick(textLabel("lbF4"), Qt::LeftButton);
     expectOpenAndBlank(4);
-    Form1->lbFnDblClick(parts(Form1).lbF3);
+    Form1->lbFnDblClick(textLabel("lbF3"));
     expectOpenAndBlank(3);
     EXPECT_TRUE(prompt.messages.isEmpty());
 }
@@ -405,7 +404,7 @@ TEST_F(FixingTest, NumberEntryWindow)
     EXPECT_EQ(Form2->cbx1->itemText(9), QStringLiteral("10"));
 
     drop(3, 20);
-    parts(Form1).SlotBeingFixed = 2; // 2..19 may stand here
+    Form1->setSlotBeingFixed(2); // 2..19 may stand here
     struct Case {
         const char16_t *text;
         const QString *message; // nullptr: accepted

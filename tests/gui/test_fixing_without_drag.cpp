@@ -62,33 +62,33 @@ protected:
     // source where the next drop is refused or not.
     void prepare(const std::vector<std::pair<int, int>> &fixed, bool refused)
     {
-        Form1->Button2Click(parts(Form1).Button2);
+        Form1->Button2Click(button("Button2"));
         for (auto [slot, ball] : fixed) {
-            parts(Form1).Random.seed(seedWhereNextDrop(false));
-            Form1->ImgDragDrop(parts(Form1).SlotImages[slot - 1], Form3->imgPic[ball]);
-            ASSERT_TRUE(parts(Form1).Table.isFixed(slot - 1));
+            Form1->seedRandom(seedWhereNextDrop(false));
+            Form1->ImgDragDrop(slotImages()[slot - 1], Form3->imgPic[ball]);
+            ASSERT_TRUE(Form1->drawTable().isFixed(slot - 1));
         }
-        parts(Form1).Random.seed(seedWhereNextDrop(refused));
+        Form1->seedRandom(seedWhereNextDrop(refused));
         prompt.clear();
         speech->panels.clear();
     }
 
     Outcome outcome() const
     {
-        Outcome o{parts(Form1).Table.FixedFlags,
-                  parts(Form1).Table.FixedNumbers,
+        Outcome o{Form1->drawTable().FixedFlags,
+                  Form1->drawTable().FixedNumbers,
                   {},
                   {},
                   {},
                   {},
                   prompt.events,
                   speech->panels,
-                  parts(Form1).Random.state()};
+                  Form1->randomState()};
         for (int i = 0; i < 6; ++i) {
-            o.captions << parts(Form1).SlotLabels[i]->caption();
-            o.squares.push_back(parts(Form1).SlotShapes[i]->brushColor());
-            o.images.push_back(parts(Form1).SlotImages[i]->picture());
-            o.accessibleNames << parts(Form1).SlotImages[i]->accessibleName();
+            o.captions << slotLabels()[i]->caption();
+            o.squares.push_back(slotShapes()[i]->brushColor());
+            o.images.push_back(slotImages()[i]->picture());
+            o.accessibleNames << slotImages()[i]->accessibleName();
         }
         return o;
     }
@@ -100,8 +100,8 @@ protected:
         QMimeData mime;
         mime.setData(QString::fromLatin1(platform::kBallMimeType),
                      Form3->imgPic[ball]->objectName().toUtf8());
-        if (Form1->ImgDragOver(parts(Form1).SlotImages[slot - 1], Form3->imgPic[ball], &mime))
-            Form1->ImgDragDrop(parts(Form1).SlotImages[slot - 1], Form3->imgPic[ball]);
+        if (Form1->ImgDragOver(slotImages()[slot - 1], Form3->imgPic[ball], &mime))
+            Form1->ImgDragDrop(slotImages()[slot - 1], Form3->imgPic[ball]);
     }
 
     std::unique_ptr<SpeechRecorder> speech;
@@ -158,7 +158,7 @@ TEST_F(FixingWithoutDragTest, PlacingEndsAsTheDropDoes)
         case Way::ClickThenClick:
             click(Form3->imgPic[c.ball]);
             ASSERT_EQ(Form3->selectedBall(), c.ball);
-            click(parts(Form1).SlotImages[c.slot - 1]);
+            click(slotImages()[c.slot - 1]);
             break;
         case Way::PaletteKey:
             focusBallByKeys(c.ball);
@@ -168,7 +168,7 @@ TEST_F(FixingWithoutDragTest, PlacingEndsAsTheDropDoes)
             focusBallByKeys(c.ball);
             press(Qt::Key_Space);
             ASSERT_EQ(Form3->selectedBall(), c.ball);
-            click(parts(Form1).SlotImages[c.slot - 1]);
+            click(slotImages()[c.slot - 1]);
             break;
         }
         const Outcome placed = outcome();
@@ -177,10 +177,10 @@ TEST_F(FixingWithoutDragTest, PlacingEndsAsTheDropDoes)
         const int i = c.slot - 1;
         switch (c.ends) {
         case Ends::Fixed:
-            EXPECT_EQ(parts(Form1).Table.FixedNumbers[i], c.ball);
-            EXPECT_EQ(parts(Form1).SlotLabels[i]->caption(), kFixedSlotCaption);
-            EXPECT_EQ(parts(Form1).SlotShapes[i]->brushColor(), kNavy);
-            EXPECT_EQ(parts(Form1).SlotImages[i]->picture(), Form1->picture(c.ball));
+            EXPECT_EQ(Form1->drawTable().FixedNumbers[i], c.ball);
+            EXPECT_EQ(slotLabels()[i]->caption(), kFixedSlotCaption);
+            EXPECT_EQ(slotShapes()[i]->brushColor(), kNavy);
+            EXPECT_EQ(slotImages()[i]->picture(), Form1->picture(c.ball));
             EXPECT_TRUE(placed.said.isEmpty());
             break;
         case Ends::Refused:
@@ -203,7 +203,7 @@ TEST_F(FixingWithoutDragTest, PlacingEndsAsTheDropDoes)
             break;
         }
         if (c.ends != Ends::Fixed && c.ends != Ends::Nothing) {
-            EXPECT_FALSE(parts(Form1).Table.isFixed(i));
+            EXPECT_FALSE(Form1->drawTable().isFixed(i));
         }
         // A placed ball has found its place; after a refusal it is still in hand.
         if (c.way != Way::PaletteKey) {
@@ -249,8 +249,8 @@ TEST_F(FixingWithoutDragTest, ChoosingAndLettingGo)
              Form3->imgPic[4]->setFocus();
              press(Qt::Key_Escape);
          }},
-        {"a draw", [] { parts(Form1).Button6->click(); }},
-        {"a reset", [] { parts(Form1).Button2->click(); }},
+        {"a draw", [] { button("Button6")->click(); }},
+        {"a reset", [] { button("Button2")->click(); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -262,10 +262,10 @@ TEST_F(FixingWithoutDragTest, ChoosingAndLettingGo)
         EXPECT_FALSE(Form3->imgPic[9]->isSelected());
     }
 
-    Form1->Button2Click(parts(Form1).Button2);
+    Form1->Button2Click(button("Button2"));
     prompt.clear();
     const auto before = outcome();
-    click(parts(Form1).Img2);
+    click(ballImage("Img2"));
     EXPECT_TRUE(outcome() == before);
 }
 
@@ -274,7 +274,7 @@ TEST_F(FixingWithoutDragTest, ChoosingAndLettingGo)
 TEST_F(FixingWithoutDragTest, NumberKeysInTheMainWindowRelease)
 {
     activate(Form1);
-    parts(Form1).Button2->setFocus();
+    button("Button2")->setFocus();
     struct Case {
         int slot;
         Qt::KeyboardModifiers modifiers;
@@ -282,25 +282,25 @@ TEST_F(FixingWithoutDragTest, NumberKeysInTheMainWindowRelease)
     for (const Case c : {Case{4, {}}, Case{2, Qt::KeypadModifier}, Case{6, {}}}) {
         SCOPED_TRACE(c.slot);
         prepare({{2, 5}, {4, 20}, {6, 43}}, false);
-        QTest::mouseDClick(parts(Form1).SlotLabels[c.slot - 1], Qt::LeftButton);
+        QTest::mouseDClick(slotLabels()[c.slot - 1], Qt::LeftButton);
         const Outcome doubleClicked = outcome();
-        const int slotBeingFixed = parts(Form1).SlotBeingFixed;
+        const int slotBeingFixed = Form1->slotBeingFixed();
 
         prepare({{2, 5}, {4, 20}, {6, 43}}, false);
         press(Qt::Key_1 + c.slot - 1, c.modifiers);
         EXPECT_TRUE(outcome() == doubleClicked);
-        EXPECT_FALSE(parts(Form1).Table.isFixed(c.slot - 1));
-        EXPECT_EQ(parts(Form1).SlotImages[c.slot - 1]->picture(), Form1->picture(0));
-        EXPECT_EQ(parts(Form1).SlotBeingFixed, slotBeingFixed);
-        EXPECT_EQ(QApplication::focusWidget(), parts(Form1).Button2);
+        EXPECT_FALSE(Form1->drawTable().isFixed(c.slot - 1));
+        EXPECT_EQ(slotImages()[c.slot - 1]->picture(), Form1->picture(0));
+        EXPECT_EQ(Form1->slotBeingFixed(), slotBeingFixed);
+        EXPECT_EQ(QApplication::focusWidget(), button("Button2"));
     }
 
     prepare({{2, 5}}, false);
-    parts(Form1).SlotBeingFixed = 2;
+    Form1->setSlotBeingFixed(2);
     const Outcome before = outcome();
     press(Qt::Key_3);
     EXPECT_TRUE(outcome() == before);
-    EXPECT_EQ(parts(Form1).SlotBeingFixed, 2);
+    EXPECT_EQ(Form1->slotBeingFixed(), 2);
 }
 
 // F6 goes to the palette, onto the ball that had the focus last (ball 1 at
@@ -308,7 +308,7 @@ TEST_F(FixingWithoutDragTest, NumberKeysInTheMainWindowRelease)
 TEST_F(FixingWithoutDragTest, F6AndTheArrows)
 {
     activate(Form1);
-    parts(Form1).Button6->setFocus();
+    button("Button6")->setFocus();
     press(Qt::Key_F6);
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form3));
     EXPECT_EQ(QApplication::focusWidget(), Form3->imgPic[1]);
@@ -334,7 +334,7 @@ TEST_F(FixingWithoutDragTest, F6AndTheArrows)
     Form3->imgPic[27]->setFocus();
     press(Qt::Key_F6);
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
-    EXPECT_EQ(QApplication::focusWidget(), parts(Form1).Button6);
+    EXPECT_EQ(QApplication::focusWidget(), button("Button6"));
     press(Qt::Key_F6);
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form3));
     EXPECT_EQ(QApplication::focusWidget(), Form3->imgPic[27]);
@@ -353,20 +353,20 @@ TEST_F(FixingWithoutDragTest, NothingHappensDuringADraw)
         tried = true;
         activate(Form1); // the opening remark had the focus
         click(Form3->imgPic[7]);
-        click(parts(Form1).Img3);
+        click(ballImage("Img3"));
         press(Qt::Key_4); // release slot 4?
         press(Qt::Key_F6);
         QTest::keyClick(Form3->imgPic[7], Qt::Key_3); // place ball 7?
         QTest::keyClick(Form3->imgPic[7], Qt::Key_Space);
         EXPECT_FALSE(Form3->isActiveWindow());
-        EXPECT_EQ(QApplication::focusWidget(), parts(Form1).Button2);
+        EXPECT_EQ(QApplication::focusWidget(), button("Button2"));
     });
-    Form1->Button1Click(parts(Form1).Button6);
+    Form1->Button1Click(button("Button6"));
     EXPECT_TRUE(tried);
     EXPECT_EQ(Form3->selectedBall(), 0);
-    EXPECT_EQ(parts(Form1).Table.countFixed(), 1);
-    EXPECT_EQ(parts(Form1).Table.FixedNumbers[3], 20);
-    EXPECT_EQ(parts(Form1).SlotLabels[3]->caption(), kFixedSlotCaption);
+    EXPECT_EQ(Form1->drawTable().countFixed(), 1);
+    EXPECT_EQ(Form1->drawTable().FixedNumbers[3], 20);
+    EXPECT_EQ(slotLabels()[3]->caption(), kFixedSlotCaption);
     EXPECT_TRUE(prompt.messages.isEmpty());
 }
 
@@ -390,7 +390,7 @@ TEST_F(FixingWithoutDragTest, RingsAndWhatScreenReadersHear)
     EXPECT_TRUE(accessibleState(Form3->imgPic[9]).focused);
     EXPECT_FALSE(accessibleState(Form3->imgPic[9]).selected);
     // The slots keep the accessible role they had.
-    EXPECT_NE(QAccessible::queryAccessibleInterface(parts(Form1).Img1)->role(), QAccessible::ListItem);
+    EXPECT_NE(QAccessible::queryAccessibleInterface(ballImage("Img1"))->role(), QAccessible::ListItem);
 
     const QImage shot = Form3->grab().toImage();
     keepGrab(shot, QStringLiteral("palette-rings.png"));

@@ -62,8 +62,8 @@ protected:
 TEST_F(HighDensityTest, EveryBallImageShowsTheTileAtTheScreensResolution)
 {
     showMain();
-    parts(Form1).showInSlot(2, 12);
-    Form1->btnViewClick(parts(Form1).btnView);
+    Form1->fixSlot(2, 12);
+    Form1->btnViewClick(button("btnView"));
     Form2->cbx1->setEditText(QStringLiteral("43"));
 
     struct Case {
@@ -72,8 +72,8 @@ TEST_F(HighDensityTest, EveryBallImageShowsTheTileAtTheScreensResolution)
         int index;
     };
     const std::vector<Case> cases{
-        {"open slot", parts(Form1).Img1, 0},       {"slot showing a ball", parts(Form1).Img3, 12},
-        {"palette", Form3->imgPic[7], 7},          {"current picture row", parts(Form1).ImgSetOld[20], 20},
+        {"open slot", ballImage("Img1"), 0},       {"slot showing a ball", ballImage("Img3"), 12},
+        {"palette", Form3->imgPic[7], 7},          {"current picture row", currentPictureImage(20), 20},
         {"number entry preview", Form2->Img1, 43},
     };
     for (const Case &c : cases) {
@@ -87,12 +87,12 @@ TEST_F(HighDensityTest, AUsersBitmapShowsItsTopLeftLogicalPixels)
 {
     showMain();
     const QImage big = pattern(100, 100);
-    (*parts(Form1).Pictures)[5] = big;
-    parts(Form1).showInSlot(0, 5);
+    Form1->replacePicture(5, big);
+    Form1->fixSlot(0, 5);
 
     const QImage expected =
         big.copy(0, 0, 38, 38).scaled(QSize(38, 38) * ratio(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    EXPECT_TRUE(samePixels(shown(parts(Form1).Img1), expected));
+    EXPECT_TRUE(samePixels(shown(ballImage("Img1")), expected));
 }
 
 TEST_F(HighDensityTest, TheMascotIsDrawnAtTheScreensResolution)

@@ -46,7 +46,7 @@ protected:
     static void tabFromReset(int tabs)
     {
         QApplication::setActiveWindow(Form1);
-        parts(Form1).Button2->setFocus();
+        button("Button2")->setFocus();
         for (int i = 0; i < std::abs(tabs); ++i)
             QTest::keyClick(QApplication::focusWidget(), tabs > 0 ? Qt::Key_Tab : Qt::Key_Backtab);
     }
@@ -84,33 +84,33 @@ TEST_F(KeysTest, FocusedButtonsAnswerReturnKeypadEnterAndSpace)
         {"Button2 (reset)",
          [] {
              tabFromReset(0);
-             return parts(Form1).Button2;
+             return button("Button2");
          },
-         [] { parts(Form1).setStatusText(QStringLiteral("x")); },
+         [] { named<QStatusBar>("StatusBar1")->showMessage(QStringLiteral("x")); },
          [] { return Form1->statusText() == QStringLiteral(" 回数を入力"); }},
         {"Button6 (draw)",
          [] {
              tabFromReset(-1);
-             return parts(Form1).Button6;
+             return button("Button6");
          },
-         [] { Form1->Button2Click(parts(Form1).Button2); },
-         [] { return parts(Form1).ComboBox1->count() == 50; }},
+         [] { Form1->Button2Click(button("Button2")); },
+         [] { return named<QComboBox>("ComboBox1")->count() == 50; }},
         {"Button3 (close the view)",
          [] {
              tabFromReset(1);
-             return parts(Form1).Button3;
+             return button("Button3");
          },
-         [] { Form1->btnViewClick(parts(Form1).btnView); }, [] { return !parts(Form1).ViewOpen; }},
+         [] { Form1->btnViewClick(button("btnView")); }, [] { return !Form1->isViewOpen(); }},
         {"Button4 (apply)",
          [] {
              tabFromReset(2);
-             return parts(Form1).Button4;
+             return button("Button4");
          },
-         [&red] { (*parts(Form1).Pictures)[6] = red; }, [&red] { return Form1->picture(6) != red; }},
+         [&red] { Form1->replacePicture(6, red); }, [&red] { return Form1->picture(6) != red; }},
         {"Button5 (number set)",
          [] {
              tabFromReset(3);
-             return parts(Form1).Button5;
+             return button("Button5");
          },
          [] {},
          [this] {
@@ -155,15 +155,15 @@ TEST_F(KeysTest, FocusedButtonsAnswerReturnKeypadEnterAndSpace)
 TEST_F(KeysTest, HeldReturnClicksOnceOnRelease)
 {
     int clicks = 0;
-    QObject::connect(parts(Form1).Button2, &QPushButton::clicked, Form1, [&] { ++clicks; });
+    QObject::connect(button("Button2"), &QPushButton::clicked, Form1, [&] { ++clicks; });
     tabFromReset(0);
-    QTest::keyPress(parts(Form1).Button2, Qt::Key_Return);
-    EXPECT_TRUE(parts(Form1).Button2->isDown());
+    QTest::keyPress(button("Button2"), Qt::Key_Return);
+    EXPECT_TRUE(button("Button2")->isDown());
     EXPECT_EQ(clicks, 0);
-    QTest::simulateEvent(parts(Form1).Button2, true, Qt::Key_Return, Qt::NoModifier, QString(),
+    QTest::simulateEvent(button("Button2"), true, Qt::Key_Return, Qt::NoModifier, QString(),
                          true); // auto-repeat
-    QTest::keyRelease(parts(Form1).Button2, Qt::Key_Return);
-    EXPECT_FALSE(parts(Form1).Button2->isDown());
+    QTest::keyRelease(button("Button2"), Qt::Key_Return);
+    EXPECT_FALSE(button("Button2")->isDown());
     EXPECT_EQ(clicks, 1);
 }
 
@@ -172,7 +172,7 @@ TEST_F(KeysTest, HeldReturnClicksOnceOnRelease)
 TEST_F(KeysTest, EnterDuringTheDrawingResets)
 {
     for (const Key &key : {kPressKeys[0], kPressKeys[1]}) {
-        Form1->Button2Click(parts(Form1).Button2);
+        Form1->Button2Click(button("Button2"));
         speech->panels.clear();
         int shown = 0;
         QWidget *focusWhenPressed = nullptr;
@@ -190,12 +190,12 @@ TEST_F(KeysTest, EnterDuringTheDrawingResets)
         pressFocused(kPressKeys[2]); // Space on "当てるでぇー"
         QObject::disconnect(connection);
 
-        EXPECT_EQ(focusWhenPressed, parts(Form1).Button2) << key.name;
+        EXPECT_EQ(focusWhenPressed, button("Button2")) << key.name;
         EXPECT_EQ(shown, 10) << key.name;
         EXPECT_EQ(speech->panels, std::vector<int>{1}) << key.name;
-        for (platform::BallImage *image : parts(Form1).SlotImages)
+        for (platform::BallImage *image : slotImages())
             EXPECT_EQ(image->picture(), Form1->picture(0)) << key.name;
-        EXPECT_TRUE(parts(Form1).Button6->isEnabled()) << key.name;
+        EXPECT_TRUE(button("Button6")->isEnabled()) << key.name;
     }
 }
 

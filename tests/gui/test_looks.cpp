@@ -80,7 +80,7 @@ TEST_F(LooksTest, PaletteLooksTheSameWhileADrawLocksIt)
         enabledWhileDrawing = Form3->isEnabled();
         locked = Form3->grab().toImage();
     });
-    Form1->Button1Click(parts(Form1).Button6);
+    Form1->Button1Click(button("Button6"));
     EXPECT_FALSE(enabledWhileDrawing);
     ASSERT_FALSE(locked.isNull());
     keepGrab(atRest, QStringLiteral("Form3-at-rest.png"));
@@ -96,19 +96,17 @@ TEST_F(LooksTest, OpenSlotsTakeTheWindowsColour)
     theme.setColor(QPalette::Button, QColor(252, 252, 252));
     theme.setColor(QPalette::Window, QColor(239, 239, 239));
     QApplication::setPalette(theme);
-    Form1->Button2Click(parts(Form1).Button2);
+    Form1->Button2Click(button("Button2"));
     // Slot 2 as a drop leaves it, then released by a double-click.
-    parts(Form1).Table.FixedFlags[1] = 1;
-    parts(Form1).Shape2->setBrushColor(parts(Form1).FixedColor);
-    parts(Form1).lbF2->setCaption(QStringLiteral(" ドラッグ"));
-    QTest::mouseDClick(parts(Form1).lbF2, Qt::LeftButton);
-    ASSERT_FALSE(parts(Form1).Table.isFixed(1));
+    Form1->fixSlot(1, 7);
+    QTest::mouseDClick(textLabel("lbF2"), Qt::LeftButton);
+    ASSERT_FALSE(Form1->drawTable().isFixed(1));
 
     const QImage shot = Form1->grab().toImage();
     keepGrab(shot, QStringLiteral("Form1-theme.png"));
     const QColor window = shot.pixelColor(200, 4);
     EXPECT_EQ(window, QColor(239, 239, 239));
-    for (platform::BallImage *image : parts(Form1).SlotImages) {
+    for (platform::BallImage *image : slotImages()) {
         const QPoint corner = image->pos() - QPoint(2, 2); // the square's, 2 px beyond the ball
         for (QPoint ring : {corner, corner + QPoint(41, 41), corner + QPoint(20, 0), corner + QPoint(0, 20)})
             EXPECT_EQ(shot.pixelColor(ring), window) << image->objectName().toStdString();
@@ -121,7 +119,7 @@ TEST_F(LooksTest, SetPicturesAreOpaque)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    parts(Form1).AppDir = dir.path() + QLatin1Char('/');
+    Form1->setProgramFolder(dir.path());
     const QString folder = dir.filePath(QStringLiteral("picture"));
     ASSERT_TRUE(QDir().mkpath(folder));
     for (int i = 0; i < kPictureCount; ++i) {
@@ -134,16 +132,14 @@ TEST_F(LooksTest, SetPicturesAreOpaque)
             ASSERT_TRUE(solid(38, 38, qRgb(0, 0, 200)).save(file, "BMP"));
         }
     }
-    Form1->Button5Click(parts(Form1).Button5);
+    Form1->Button5Click(button("Button5"));
     ASSERT_TRUE(prompt.errorReports.isEmpty()) << prompt.errorReports.join('\n').toStdString();
 
-    parts(Form1).Table.FixedFlags[0] = 1; // a navy square behind slot 1
-    parts(Form1).Shape1->setBrushColor(parts(Form1).FixedColor);
-    parts(Form1).showInSlot(0, 5);
+    Form1->fixSlot(0, 5); // a navy square behind slot 1
     const QImage shot = Form1->grab().toImage();
     keepGrab(shot, QStringLiteral("Form1-set-picture.png"));
-    const QPoint ball = parts(Form1).Img1->pos();
+    const QPoint ball = ballImage("Img1")->pos();
     for (QPoint at : {QPoint(0, 0), QPoint(19, 19), QPoint(37, 37)})
         EXPECT_EQ(shot.pixelColor(ball + at), QColor(255, 0, 0)) << at.x() << "," << at.y();
-    EXPECT_EQ(shot.pixelColor(ball - QPoint(1, 1)), parts(Form1).FixedColor);
+    EXPECT_EQ(shot.pixelColor(ball - QPoint(1, 1)), kFixedSlotColor);
 }

@@ -64,12 +64,14 @@ protected:
         // moment would add its own words to what a load is heard to say.
         showMainGreeted();
         useAppDir(dir.path());
-        original = *parts(Form1).Pictures;
-        QObject::connect(parts(Form1).PageControl1, &QTabWidget::currentChanged, Form1, [this](int index) {
-            pages.push_back({index, parts(Form1).ViewOpen, Form1->height()});
-            if (onPage)
-                onPage(index);
-        });
+        for (int i = 0; i < kPictureCount; ++i)
+            original[i] = Form1->picture(i);
+        QObject::connect(named<QTabWidget>("PageControl1"), &QTabWidget::currentChanged, Form1,
+                         [this](int index) {
+                             pages.push_back({index, Form1->isViewOpen(), Form1->height()});
+                             if (onPage)
+                                 onPage(index);
+                         });
     }
 
     void TearDown() override
@@ -86,8 +88,27 @@ protected:
             qputenv(name, value);
     }
 
-    void useAppDir(const QString &folder) { parts(Form1).AppDir = folder + QLatin1Char('/'); }
-    QString pictureFolder() const { return parts(Form1).AppDir + QStringLiteral("picture"); }
+    void useAppDir(const QString &folder)
+    {
+        Form1->setProgramFolder(folder);
+        appDir = folder;
+    }
+    QString pictureFolder() const { return appDir + QStringLiteral("/picture"); }
+    // The label that loads the sample set, built with the view's rows when
+    // the view first opens; the view is closed again.
+    static platform::Label *sampleLabel()
+    {
+        if (!Form1->findChild<platform::Label *>(QStringLiteral("Label48"))) {
+            Form1->btnViewClick(button("btnView"));
+            Form1->Button3Click(button("Button3"));
+        }
+        return textLabel("Label48");
+    }
+    static void restorePictures(const std::array<QImage, kPictureCount> &pictures)
+    {
+        for (int i = 0; i < kPictureCount; ++i)
+            Form1->replacePicture(i, pictures[i]);
+    }
     static QString userPictureFolder()
     {
         return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/zawamori/picture");
@@ -115,6 +136,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    QString appDir;
     std::array<QImage, kPictureCount> original;
     std::vector<PageShown> pages;
     std::function<void(int)> onPage;
@@ -125,9 +147,18 @@ protected:
 TEST_F(PictureSetsTest, NumberSetReplacesEveryPictureAndIsShownPageByPage)
 {
     writeSet(numberName, numberPicture);
-    parts(Form1).PageControl1->setCurrentIndex(2);
+    // A pick left over in the view, which a set clears.
+    Form1->btnViewClick(button("btnView"));
+    const QString pick = dir.filePath(QStringLiteral("pick.bmp"));
+    ASSERT_TRUE(solid(38, 38, qRgb(0, 255, 0)).save(pick, "BMP"));
+    prompt.fileAnswers << pick;
+    Form1->ImgSetOld1ContextPopup(currentPictureImage(3));
+    Form1->N1Click(named<QAction>("N1"));
+    ASSERT_TRUE(Form1->isReplaced(3));
+    Form1->Button3Click(button("Button3"));
+    prompt.clear();
+    named<QTabWidget>("PageControl1")->setCurrentIndex(2);
     pages.clear();
-    parts(Form1).ReplacedFlags[3] = 1;
     std::array<QImage, 44> paletteBefore;
     for (int n = 1; n <= 43; ++n)
         paletteBefore[n] = Form3->imgPic[n]->picture();
@@ -135,7 +166,7 @@ TEST_F(PictureSetsTest, NumberSetReplacesEveryPictureAndIsShownPageByPage)
     NoticesShown notices;
     QElapsedTimer elapsed;
     elapsed.start();
-    parts(Form1).Button5->click();
+    button("Button5")->click();
     const qint64 took = elapsed.elapsed();
 
     ASSERT_TRUE(prompt.errorReports.isEmpty()) << prompt.errorReports.join('\n').toStdString();
@@ -153,18 +184,18 @@ TEST_F(PictureSetsTest, NumberSetReplacesEveryPictureAndIsShownPageByPage)
     // Heard too, since the pages turn without a word.
     EXPECT_EQ(notices.said, std::vector<QString>{QStringLiteral("がぞうを よみこみました。みせています")});
 
-    EXPECT_FALSE(parts(Form1).ViewOpen);
+    EXPECT_FALSE(Form1->isViewOpen());
     EXPECT_EQ(Form1->height(), TForm1::kCompactHeight);
-    EXPECT_TRUE(parts(Form1).btnView->isEnabled());
-    EXPECT_EQ(parts(Form1).StatusBar1->y(), 168);
-    EXPECT_EQ(parts(Form1).PageControl1->currentIndex(), 0);
+    EXPECT_TRUE(button("btnView")->isEnabled());
+    EXPECT_EQ(named<QStatusBar>("StatusBar1")->y(), 168);
+    EXPECT_EQ(named<QTabWidget>("PageControl1")->currentIndex(), 0);
     for (int i = 0; i < kPictureCount; ++i) {
-        EXPECT_TRUE(samePixels(parts(Form1).ImgSetOld[i]->picture(), numberPicture(i))) << "index " << i;
-        EXPECT_TRUE(parts(Form1).ImgSetNew[i]->picture().isNull()) << "index " << i;
-        EXPECT_EQ(parts(Form1).ReplacedFlags[i], 0) << "index " << i;
+        EXPECT_TRUE(samePixels(currentPictureImage(i)->picture(), numberPicture(i))) << "index " << i;
+        EXPECT_TRUE(replacementImage(i)->picture().isNull()) << "index " << i;
+        EXPECT_FALSE(Form1->isReplaced(i)) << "index " << i;
     }
     // After a reset the history is empty: every open slot shows the new blank ball.
-    for (platform::BallImage *slot : parts(Form1).SlotImages)
+    for (platform::BallImage *slot : slotImages())
         EXPECT_TRUE(samePixels(slot->picture(), numberPicture(0)));
     // The palette copies the pictures only when it is shown.
     for (int n = 1; n <= 43; ++n)
@@ -177,17 +208,17 @@ TEST_F(PictureSetsTest, SampleSetByDoubleClickThenTheNumberSetAgain)
     writeSet(numberName, numberPicture);
 
     // Only reachable with the view in sight: on the last page, under picture 0.
-    Form1->btnViewClick(parts(Form1).btnView);
-    parts(Form1).PageControl1->setCurrentWidget(parts(Form1).TabSheets[4]);
-    ASSERT_TRUE(parts(Form1).Label48->isVisible());
-    QTest::mouseDClick(parts(Form1).Label48, Qt::LeftButton, {}, QPoint(4, 4));
+    Form1->btnViewClick(button("btnView"));
+    named<QTabWidget>("PageControl1")->setCurrentWidget(tabSheet(4));
+    ASSERT_TRUE(textLabel("Label48")->isVisible());
+    QTest::mouseDClick(textLabel("Label48"), Qt::LeftButton, {}, QPoint(4, 4));
 
     ASSERT_TRUE(prompt.errorReports.isEmpty()) << prompt.errorReports.join('\n').toStdString();
     for (int i = 0; i < kPictureCount; ++i)
         EXPECT_TRUE(samePixels(Form1->picture(i), samplePicture(i))) << "index " << i;
-    EXPECT_FALSE(parts(Form1).ViewOpen);
+    EXPECT_FALSE(Form1->isViewOpen());
 
-    Form1->Button5Click(parts(Form1).Button5);
+    Form1->Button5Click(button("Button5"));
     for (int i = 0; i < kPictureCount; ++i)
         EXPECT_TRUE(samePixels(Form1->picture(i), numberPicture(i))) << "index " << i;
 }
@@ -220,13 +251,14 @@ TEST_F(PictureSetsTest, AFailingFileStopsTheLoadThereWithoutPresentation)
         {"index 10 truncated", false, 10, 43, truncate, QStringLiteral("ストリームからの読み込みエラー")},
     };
 
+    platform::Label *const label48 = sampleLabel();
     int caseNumber = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         const QString appDir = dir.filePath(QString::number(++caseNumber));
         ASSERT_TRUE(QDir().mkpath(appDir));
         useAppDir(appDir);
-        *parts(Form1).Pictures = original;
+        restorePictures(original);
         const NameOf name = c.sample ? NameOf(sampleName) : NameOf(numberName);
         const auto picture = c.sample ? samplePicture : numberPicture;
         if (c.lastWritten >= 0)
@@ -238,15 +270,15 @@ TEST_F(PictureSetsTest, AFailingFileStopsTheLoadThereWithoutPresentation)
             c.spoil(failingPath);
         else
             QFile::remove(failingPath);
-        const QImage slotBefore = parts(Form1).Img2->picture();
+        const QImage slotBefore = ballImage("Img2")->picture();
         prompt.clear();
         pages.clear();
 
         const NoticesShown notices;
         if (c.sample)
-            parts(Form1).Label48->doubleClicked();
+            label48->doubleClicked();
         else
-            parts(Form1).Button5->click();
+            button("Button5")->click();
 
         const QString text = c.text.isEmpty()
                                  ? QStringLiteral("ファイル ") + QDir::toNativeSeparators(failingPath) +
@@ -259,9 +291,9 @@ TEST_F(PictureSetsTest, AFailingFileStopsTheLoadThereWithoutPresentation)
             EXPECT_TRUE(samePixels(Form1->picture(i), original[i])) << "index " << i;
         EXPECT_TRUE(pages.empty());
         EXPECT_TRUE(notices.said.empty()); // the error box says it
-        EXPECT_FALSE(parts(Form1).ViewOpen);
-        EXPECT_TRUE(parts(Form1).btnView->isEnabled());
-        EXPECT_EQ(parts(Form1).Img2->picture(), slotBefore);
+        EXPECT_FALSE(Form1->isViewOpen());
+        EXPECT_TRUE(button("btnView")->isEnabled());
+        EXPECT_EQ(ballImage("Img2")->picture(), slotBefore);
     }
 }
 
@@ -293,6 +325,7 @@ TEST_F(PictureSetsTest, PictureFolderBesideTheExecutableElseThePerUserOne)
         {"XDG_DATA_HOME relative: ignored", Files::None, Files::None, Base::Relative, false, Source::User, 0},
     };
 
+    platform::Label *const label48 = sampleLabel();
     int caseNumber = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -320,13 +353,13 @@ TEST_F(PictureSetsTest, PictureFolderBesideTheExecutableElseThePerUserOne)
         };
         write(c.beside, pictureFolder(), besidePicture);
         write(c.user, userFolder, userPicture);
-        *parts(Form1).Pictures = original;
+        restorePictures(original);
         prompt.clear();
 
         if (c.sample)
-            parts(Form1).Label48->doubleClicked();
+            label48->doubleClicked();
         else
-            QTest::keyClick(parts(Form1).Button5, Qt::Key_Space);
+            QTest::keyClick(button("Button5"), Qt::Key_Space);
 
         const QString folder = c.read == Source::Beside ? pictureFolder() : userFolder;
         const std::function<QImage(int)> expected =
@@ -351,26 +384,25 @@ TEST_F(PictureSetsTest, PicturesKeepWhatCanBeShownAndDrawUnscaledFromTheTopLeft)
     const QImage big = pattern(100, 100);
     const QImage small = solid(20, 20, qRgb(255, 0, 0));
     writeSet(numberName, [&](int i) { return i == 0 ? big : i == 7 ? small : numberPicture(i); });
-    parts(Form1).Table.FixedFlags[0] = 1;
-    parts(Form1).Table.FixedNumbers[0] = 7;
+    Form1->fixSlot(0, 7);
 
-    Form1->Button5Click(parts(Form1).Button5);
+    Form1->Button5Click(button("Button5"));
     ASSERT_TRUE(prompt.errorReports.isEmpty()) << prompt.errorReports.join('\n').toStdString();
     // A ball image shows at most its top-left 38 x 38: a larger picture keeps
     // just that, a smaller one its own size.
     EXPECT_EQ(Form1->picture(0).size(), QSize(38, 38));
     EXPECT_EQ(Form1->picture(7).size(), QSize(20, 20));
-    EXPECT_EQ(parts(Form1).ImgSetOld[0]->picture().size(), QSize(38, 38));
+    EXPECT_EQ(currentPictureImage(0)->picture().size(), QSize(38, 38));
 
     const QImage window = Form1->grab().toImage();
-    const QPoint open = parts(Form1).Img2->pos();
+    const QPoint open = ballImage("Img2")->pos();
     EXPECT_TRUE(samePixels(window.copy(QRect(open, QSize(38, 38))), big.copy(0, 0, 38, 38)));
 
     // The small picture covers the top-left corner; the rest of the image is
     // left unpainted, so the backing square shows through.
-    const QPoint fixed = parts(Form1).Img1->pos();
+    const QPoint fixed = ballImage("Img1")->pos();
     EXPECT_TRUE(samePixels(window.copy(QRect(fixed, QSize(20, 20))), small));
-    const QRgb behind = parts(Form1).Shape1->brushColor().rgb();
+    const QRgb behind = named<platform::Shape>("Shape1")->brushColor().rgb();
     for (const QPoint offset : {QPoint(20, 0), QPoint(0, 20), QPoint(37, 37), QPoint(25, 10)})
         EXPECT_EQ(window.pixel(fixed + offset), behind) << offset.x() << "," << offset.y();
 }
@@ -378,51 +410,49 @@ TEST_F(PictureSetsTest, PicturesKeepWhatCanBeShownAndDrawUnscaledFromTheTopLeft)
 TEST_F(PictureSetsTest, SlotsShowFixedNumbersWhereFixedAndTheShownDrawElsewhere)
 {
     writeSet(numberName, numberPicture);
-    // The history shows draw 3: 5 10 15 20 25 30; 21 is fixed at slot 4.
-    const std::array<int, 6> drawn{5, 10, 15, 20, 25, 30};
+    // The history shows draw 3; 21 is fixed at slot 4 since.
+    Form1->Button1Click(button("Button6"));
+    named<QComboBox>("ComboBox1")->setCurrentIndex(2);
+    Form1->ComboBox1Change(named<QComboBox>("ComboBox1"));
+    std::array<int, 6> shown{};
     for (int p = 0; p < 6; ++p)
-        parts(Form1).Table.result(p, 2) = static_cast<std::int8_t>(drawn[p]);
-    parts(Form1).ComboBox1->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
-    parts(Form1).ComboBox1->setCurrentIndex(2);
-    parts(Form1).Table.FixedFlags[3] = 1;
-    parts(Form1).Table.FixedNumbers[3] = 21;
+        shown[p] = Form1->drawTable().result(p, 2);
+    shown[3] = 21;
+    Form1->fixSlot(3, 21);
 
-    Form1->Button5Click(parts(Form1).Button5);
+    Form1->Button5Click(button("Button5"));
 
-    const std::array<int, 6> shown{5, 10, 15, 21, 25, 30};
     for (int p = 0; p < 6; ++p)
-        EXPECT_TRUE(samePixels(parts(Form1).SlotImages[p]->picture(), numberPicture(shown[p])))
-            << "slot " << p + 1;
+        EXPECT_TRUE(samePixels(slotImages()[p]->picture(), numberPicture(shown[p]))) << "slot " << p + 1;
 
     // With an empty history the open slots take draw 1, all zero after a
     // reset: the new blank ball.
-    Form1->Button2Click(parts(Form1).Button2);
-    parts(Form1).Table.FixedFlags[5] = 1;
-    parts(Form1).Table.FixedNumbers[5] = 43;
+    Form1->Button2Click(button("Button2"));
+    Form1->fixSlot(5, 43);
     writeSet(numberName, [](int i) { return solid(38, 38, qRgb(i, 255 - i, 7)); });
-    Form1->Button5Click(parts(Form1).Button5);
+    Form1->Button5Click(button("Button5"));
     for (int p = 0; p < 5; ++p)
-        EXPECT_TRUE(samePixels(parts(Form1).SlotImages[p]->picture(), solid(38, 38, qRgb(0, 255, 7))))
+        EXPECT_TRUE(samePixels(slotImages()[p]->picture(), solid(38, 38, qRgb(0, 255, 7))))
             << "slot " << p + 1;
-    EXPECT_TRUE(samePixels(parts(Form1).Img6->picture(), solid(38, 38, qRgb(43, 212, 7))));
+    EXPECT_TRUE(samePixels(ballImage("Img6")->picture(), solid(38, 38, qRgb(43, 212, 7))));
 }
 
 TEST_F(PictureSetsTest, ClosingTheWindowDuringThePresentationStopsItBeforeTheSlots)
 {
     writeSet(numberName, numberPicture);
-    const QImage slotBefore = parts(Form1).Img1->picture();
+    const QImage slotBefore = ballImage("Img1")->picture();
     pages.clear();
     onPage = [](int index) {
         if (index == 2)
             QTimer::singleShot(0, Form1, [] { Form1->close(); });
     };
 
-    Form1->Button5Click(parts(Form1).Button5);
+    Form1->Button5Click(button("Button5"));
 
-    EXPECT_TRUE(parts(Form1).Closing);
+    EXPECT_TRUE(Form1->isClosing());
     EXPECT_TRUE(Form1->picturesReleased());
     EXPECT_EQ(pageIndices(), (std::vector<int>{1, 2}));
-    for (platform::BallImage *slot : parts(Form1).SlotImages)
+    for (platform::BallImage *slot : slotImages())
         EXPECT_EQ(slot->picture(), slotBefore);
     EXPECT_TRUE(prompt.errorReports.isEmpty()) << prompt.errorReports.join('\n').toStdString();
 }
@@ -430,15 +460,15 @@ TEST_F(PictureSetsTest, ClosingTheWindowDuringThePresentationStopsItBeforeTheSlo
 TEST_F(PictureSetsTest, TabAndSpaceLoadTheNumberSetWhileTheWindowIsCompact)
 {
     writeSet(numberName, numberPicture);
-    parts(Form1).FirstActivation = false;
+    Form1->skipGreeting();
     QApplication::setActiveWindow(Form1);
-    parts(Form1).Button2->setFocus();
+    button("Button2")->setFocus();
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), parts(Form1).Button5);
+    ASSERT_EQ(QApplication::focusWidget(), button("Button5"));
     EXPECT_EQ(Form1->height(), TForm1::kCompactHeight);
 
-    QTest::keyClick(parts(Form1).Button5, Qt::Key_Space);
+    QTest::keyClick(button("Button5"), Qt::Key_Space);
 
     for (int i = 0; i < kPictureCount; ++i)
         EXPECT_TRUE(samePixels(Form1->picture(i), numberPicture(i))) << "index " << i;

@@ -81,9 +81,9 @@ protected:
     // Ball fixed at slot by a drop that the random source lets pass.
     void fix(int slot, int ball)
     {
-        parts(Form1).Random.seed(seedWhereNextDrop(false));
-        Form1->ImgDragDrop(parts(Form1).SlotImages[slot - 1], Form3->imgPic[ball]);
-        ASSERT_TRUE(parts(Form1).Table.isFixed(slot - 1));
+        Form1->seedRandom(seedWhereNextDrop(false));
+        Form1->ImgDragDrop(slotImages()[slot - 1], Form3->imgPic[ball]);
+        ASSERT_TRUE(Form1->drawTable().isFixed(slot - 1));
     }
 };
 
@@ -101,12 +101,12 @@ TEST_F(ScreenReaderTest, FocusComesBackAfterEachMessage)
         std::function<QWidget *()> control;
     };
     const auto ball = [](int n) { return [n] { return static_cast<QWidget *>(Form3->imgPic[n]); }; };
-    const auto resetButton = [] { return static_cast<QWidget *>(parts(Form1).Button2); };
+    const auto resetButton = [] { return static_cast<QWidget *>(button("Button2")); };
     const std::vector<Case> cases{
         {"refusal from a palette key",
          [this] {
              focusBallByKeys(7);
-             parts(Form1).Random.seed(seedWhereNextDrop(true));
+             Form1->seedRandom(seedWhereNextDrop(true));
              press(Qt::Key_3);
          },
          {},
@@ -116,7 +116,7 @@ TEST_F(ScreenReaderTest, FocusComesBackAfterEachMessage)
          [this] {
              fix(3, 7);
              focusBallByKeys(7);
-             parts(Form1).Random.seed(seedWhereNextDrop(false));
+             Form1->seedRandom(seedWhereNextDrop(false));
              press(Qt::Key_2);
          },
          QStringLiteral(" その番号は、ちょっと..  ダメ"), Form3, ball(7)},
@@ -125,7 +125,7 @@ TEST_F(ScreenReaderTest, FocusComesBackAfterEachMessage)
              for (int s = 1; s <= 5; ++s)
                  fix(s, s);
              focusBallByKeys(10);
-             parts(Form1).Random.seed(seedWhereNextDrop(false));
+             Form1->seedRandom(seedWhereNextDrop(false));
              press(Qt::Key_6);
          },
          QStringLiteral("そんなイッパイ固めたらダメ"), Form3, ball(10)},
@@ -134,18 +134,18 @@ TEST_F(ScreenReaderTest, FocusComesBackAfterEachMessage)
              fix(3, 7);
              click(Form3->imgPic[2]);
              activate(Form1);
-             parts(Form1).Button2->setFocus();
-             parts(Form1).Random.seed(seedWhereNextDrop(false));
-             click(parts(Form1).Img4);
+             button("Button2")->setFocus();
+             Form1->seedRandom(seedWhereNextDrop(false));
+             click(ballImage("Img4"));
          },
          QStringLiteral(" その番号は、ちょっと..  ダメ"), Form1, resetButton},
         {"refusal from a click on a slot",
          [this] {
              click(Form3->imgPic[9]);
              activate(Form1);
-             parts(Form1).Button2->setFocus();
-             parts(Form1).Random.seed(seedWhereNextDrop(true));
-             click(parts(Form1).Img4);
+             button("Button2")->setFocus();
+             Form1->seedRandom(seedWhereNextDrop(true));
+             click(ballImage("Img4"));
          },
          {},
          Form1,
@@ -153,7 +153,7 @@ TEST_F(ScreenReaderTest, FocusComesBackAfterEachMessage)
         {"the remarks of a draw",
          [] {
              activate(Form1);
-             parts(Form1).Button6->setFocus();
+             button("Button6")->setFocus();
              press(Qt::Key_Space);
          },
          {},
@@ -162,7 +162,7 @@ TEST_F(ScreenReaderTest, FocusComesBackAfterEachMessage)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        Form1->Button2Click(parts(Form1).Button2);
+        Form1->Button2Click(button("Button2"));
         WindowsOpened remarks({formQumboSpk});
         const MessageAnswerer answerer;
         c.act();
@@ -191,15 +191,15 @@ TEST_F(ScreenReaderTest, FixesAndReleasesAreHeard)
         {"palette key",
          [this] {
              focusBallByKeys(7);
-             parts(Form1).Random.seed(seedWhereNextDrop(false));
+             Form1->seedRandom(seedWhereNextDrop(false));
              press(Qt::Key_3);
          },
          {QStringLiteral("スロット3: 7 こてい")}},
         {"click on a ball, then on a slot",
          [] {
              click(Form3->imgPic[21]);
-             parts(Form1).Random.seed(seedWhereNextDrop(false));
-             click(parts(Form1).Img5);
+             Form1->seedRandom(seedWhereNextDrop(false));
+             click(ballImage("Img5"));
          },
          {QStringLiteral("スロット5: 21 こてい")}},
         {"drop", [this] { fix(1, 12); }, {QStringLiteral("スロット1: 12 こてい")}},
@@ -213,28 +213,28 @@ TEST_F(ScreenReaderTest, FixesAndReleasesAreHeard)
         {"release by double-click",
          [this] {
              fix(6, 40);
-             QTest::mouseDClick(parts(Form1).lbF6, Qt::LeftButton);
+             QTest::mouseDClick(textLabel("lbF6"), Qt::LeftButton);
          },
          {QStringLiteral("スロット6: 40 こてい"), QStringLiteral("スロット6: おまかせ")}},
         {"the same fix again after a reset: heard again",
          [this] {
              fix(4, 20);
-             Form1->Button2Click(parts(Form1).Button2);
+             Form1->Button2Click(button("Button2"));
              fix(4, 20);
          },
          {QStringLiteral("スロット4: 20 こてい"), QStringLiteral("スロット4: 20 こてい")}},
         {"refusal",
          [this] {
              focusBallByKeys(7);
-             parts(Form1).Random.seed(seedWhereNextDrop(true));
+             Form1->seedRandom(seedWhereNextDrop(true));
              press(Qt::Key_3);
          },
          {QStringLiteral("こんなんいらんワ。")}},
         {"rule",
          [this] {
              fix(3, 7);
-             parts(Form1).Random.seed(seedWhereNextDrop(false));
-             Form1->ImgDragDrop(parts(Form1).Img2, Form3->imgPic[9]);
+             Form1->seedRandom(seedWhereNextDrop(false));
+             Form1->ImgDragDrop(ballImage("Img2"), Form3->imgPic[9]);
          },
          {QStringLiteral("スロット3: 7 こてい")}},
     };
@@ -242,7 +242,7 @@ TEST_F(ScreenReaderTest, FixesAndReleasesAreHeard)
     EXPECT_EQ(notices.role(), QAccessible::Notification);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        Form1->Button2Click(parts(Form1).Button2);
+        Form1->Button2Click(button("Button2"));
         notices.said.clear();
         c.act();
         EXPECT_EQ(notices.said, c.heard);
@@ -260,7 +260,7 @@ TEST_F(ScreenReaderTest, TheRemarksAndThePickAreHeard)
     const auto slotNames = [] {
         QStringList names;
         for (int s = 0; s < 6; ++s)
-            names << parts(Form1).SlotImages[s]->accessibleName();
+            names << slotImages()[s]->accessibleName();
         return names;
     };
     const QStringList before = slotNames();
@@ -269,7 +269,7 @@ TEST_F(ScreenReaderTest, TheRemarksAndThePickAreHeard)
         if (slotNames() != before)
             flickered = slotNames();
     });
-    Form1->Button1Click(parts(Form1).Button6);
+    Form1->Button1Click(button("Button6"));
     QObject::disconnect(frames);
     EXPECT_EQ(flickered, QStringList{});
     ASSERT_EQ(remarks.said.size(), 2);
@@ -277,7 +277,7 @@ TEST_F(ScreenReaderTest, TheRemarksAndThePickAreHeard)
 
     QStringList pick;
     for (int s = 0; s < 6; ++s) {
-        const QString name = parts(Form1).SlotImages[s]->accessibleName();
+        const QString name = slotImages()[s]->accessibleName();
         pick << name.section(QLatin1Char(' '), 1, 1);
     }
     EXPECT_EQ(pick[3], QStringLiteral("20"));
@@ -291,8 +291,8 @@ TEST_F(ScreenReaderTest, TheRemarksAndThePickAreHeard)
     // A reset during the flicker: the opening remark, nothing after it.
     remarks.said.clear();
     QObject::connect(Form1, &TForm1::combinationShown, Form1,
-                     [](int d) { d == 3 ? Form1->Button2Click(parts(Form1).Button2) : void(); });
-    Form1->Button1Click(parts(Form1).Button6);
+                     [](int d) { d == 3 ? Form1->Button2Click(button("Button2")) : void(); });
+    Form1->Button1Click(button("Button6"));
     EXPECT_EQ(remarks.said, std::vector<QString>{QStringLiteral("ええのがきますように。")});
 }
 
@@ -323,13 +323,13 @@ TEST_F(ScreenReaderTest, TheAuntieHoldsOffInput)
     fix(3, 7);
     focusBallByKeys(7);
     QTimer::singleShot(platform::scaledMs(TformQumboSpk::kDisplayMs) / 4, Form1, [this] {
-        parts(Form1).Random.seed(seedWhereNextDrop(false));
+        Form1->seedRandom(seedWhereNextDrop(false));
         QTest::keyClick(Form3->windowHandle(), Qt::Key_4); // would fix 7 in slot 4
-        click(parts(Form1).Button2);                       // would reset the fixes
+        click(button("Button2"));                          // would reset the fixes
     });
     formQumboSpk->say(Message::SoSo);
-    EXPECT_TRUE(parts(Form1).Table.isFixed(2));
-    EXPECT_FALSE(parts(Form1).Table.isFixed(3));
+    EXPECT_TRUE(Form1->drawTable().isFixed(2));
+    EXPECT_FALSE(Form1->drawTable().isFixed(3));
 }
 
 // Every key that does something, or cannot, says so through the notice,
@@ -344,7 +344,7 @@ TEST_F(ScreenReaderTest, EveryKeySaysWhatItDid)
     };
     const auto onReset = [] {
         activate(Form1);
-        parts(Form1).Button2->setFocus();
+        button("Button2")->setFocus();
     };
     const std::vector<Case> cases{
         {"F1 in the palette", [] { focusBallByKeys(1), press(Qt::Key_F1); }, {paletteHelp}},
@@ -395,7 +395,7 @@ TEST_F(ScreenReaderTest, EveryKeySaysWhatItDid)
     NoticesShown notices;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        Form1->Button2Click(parts(Form1).Button2);
+        Form1->Button2Click(button("Button2"));
         Form3->clearSelection();
         notices.said.clear();
         c.act();
@@ -421,12 +421,12 @@ TEST_F(ScreenReaderTest, EveryKeySaysWhatItDid)
 TEST_F(ScreenReaderTest, ThePickOnDemand)
 {
     fix(4, 20);
-    Form1->Button1Click(parts(Form1).Button6);
+    Form1->Button1Click(button("Button6"));
     activate(Form1);
     press(Qt::Key_4); // released: the slot shows the blank ball again
     fix(2, 9);
-    const auto &table = parts(Form1).Table;
-    const int last = parts(Form1).DrawCount - 1;
+    const auto &table = Form1->drawTable();
+    const int last = Form1->drawCount() - 1;
     const QString expected = QStringLiteral("スロット1: %1、スロット2: 9 こてい、スロット3: %2、スロット4: "
                                             "おまかせ、スロット5: %3、スロット6: %4")
                                  .arg(table.result(0, last))
@@ -442,7 +442,7 @@ TEST_F(ScreenReaderTest, ThePickOnDemand)
     EXPECT_EQ(notices.said, (std::vector<QString>{expected, expected}));
 
     notices.said.clear();
-    Form1->Button2Click(parts(Form1).Button2);
+    Form1->Button2Click(button("Button2"));
     press(Qt::Key_F5);
     EXPECT_EQ(notices.said, std::vector<QString>{QStringLiteral(
                                 "スロット1: おまかせ、スロット2: おまかせ、スロット3: おまかせ、スロット4: "
@@ -491,17 +491,17 @@ TEST_F(ScreenReaderTest, KeysDuringADrawSayWhyNothingHappens)
                     return;
                 tried = true;
                 activate(Form1); // the opening remark had the focus
-                ASSERT_EQ(QApplication::focusWidget(), parts(Form1).Button2);
+                ASSERT_EQ(QApplication::focusWidget(), button("Button2"));
                 notices.said.clear();
                 c.act();
                 heard = notices.said;
             });
-        Form1->Button1Click(parts(Form1).Button6);
+        Form1->Button1Click(button("Button6"));
         QObject::disconnect(during);
         EXPECT_TRUE(tried);
         EXPECT_EQ(heard, c.heard);
-        EXPECT_EQ(parts(Form1).Table.FixedNumbers[3], 20);
-        Form1->Button2Click(parts(Form1).Button2);
+        EXPECT_EQ(Form1->drawTable().FixedNumbers[3], 20);
+        Form1->Button2Click(button("Button2"));
     }
 }
 

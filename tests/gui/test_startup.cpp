@@ -88,26 +88,32 @@ TEST_F(StartupTest, FirstShowingResetsEverySlotAndKeepsBookkeepingHidden)
     EXPECT_EQ(Form1->size(), QSize(TForm1::kClientWidth, TForm1::kCompactHeight));
     const QColor buttonFace = Form1->palette().color(QPalette::Button);
     for (int s = 0; s < 6; ++s) {
-        EXPECT_EQ(parts(Form1).SlotImages[s]->picture(), Form1->picture(0)) << "slot " << s + 1;
-        EXPECT_EQ(parts(Form1).SlotLabels[s]->text(), QStringLiteral("おまかせ"));
-        EXPECT_TRUE(parts(Form1).SlotLabels[s]->isEnabled());
-        EXPECT_EQ(parts(Form1).SlotShapes[s]->brushColor(), buttonFace);
+        EXPECT_EQ(slotImages()[s]->picture(), Form1->picture(0)) << "slot " << s + 1;
+        EXPECT_EQ(slotLabels()[s]->text(), QStringLiteral("おまかせ"));
+        EXPECT_TRUE(slotLabels()[s]->isEnabled());
+        EXPECT_EQ(slotShapes()[s]->brushColor(), buttonFace);
     }
-    EXPECT_EQ(parts(Form1).Label1->text(), QStringLiteral("　回数"));
+    EXPECT_EQ(textLabel("Label1")->text(), QStringLiteral("　回数"));
     EXPECT_EQ(Form1->statusText(), QStringLiteral(" 回数を入力"));
-    EXPECT_EQ(parts(Form1).Edit1->text(), QStringLiteral("50"));
-    EXPECT_EQ(parts(Form1).DrawCount, 50);
-    EXPECT_TRUE(parts(Form1).btnView->isEnabled());
-    EXPECT_EQ(parts(Form1).StatusBar1->y(), 168);
-    EXPECT_TRUE(parts(Form1).Button6->isVisible());
-    EXPECT_TRUE(parts(Form1).Button2->isVisible());
-    EXPECT_TRUE(parts(Form1).Button2->hasFocus() || QApplication::focusWidget() == nullptr);
+    EXPECT_EQ(named<QLineEdit>("Edit1")->text(), QStringLiteral("50"));
+    EXPECT_EQ(Form1->drawCount(), 50);
+    EXPECT_TRUE(button("btnView")->isEnabled());
+    EXPECT_EQ(named<QStatusBar>("StatusBar1")->y(), 168);
+    EXPECT_TRUE(button("Button6")->isVisible());
+    EXPECT_TRUE(button("Button2")->isVisible());
+    EXPECT_TRUE(button("Button2")->hasFocus() || QApplication::focusWidget() == nullptr);
 
-    Form1->Button1Click(parts(Form1).Button6); // a whole draw must not reveal any of them either
-    const std::vector<QWidget *> hidden{
-        parts(Form1).Label1,    parts(Form1).Label2,     parts(Form1).Edit1,     parts(Form1).Button1,
-        parts(Form1).ComboBox1, parts(Form1).StatusBar1, parts(Form1).CheckBox1, parts(Form1).CheckBox2,
-        parts(Form1).btnView,   parts(Form1).pnlDbg};
+    Form1->Button1Click(button("Button6")); // a whole draw must not reveal any of them either
+    const std::vector<QWidget *> hidden{textLabel("Label1"),
+                                        textLabel("Label2"),
+                                        named<QLineEdit>("Edit1"),
+                                        button("Button1"),
+                                        named<QComboBox>("ComboBox1"),
+                                        named<QStatusBar>("StatusBar1"),
+                                        named<QCheckBox>("CheckBox1"),
+                                        named<QCheckBox>("CheckBox2"),
+                                        button("btnView"),
+                                        named<QLabel>("pnlDbg")};
     for (QWidget *control : hidden)
         EXPECT_FALSE(control->isVisible()) << control->objectName().toStdString();
 }
@@ -116,10 +122,10 @@ TEST_F(StartupTest, FirstShowingResetsEverySlotAndKeepsBookkeepingHidden)
 TEST_F(StartupTest, ShowHandlerRunsOnce)
 {
     showMain(7);
-    parts(Form1).Table.FixedFlags[2] = 1;
+    Form1->fixSlot(2, 7);
     Form1->hide();
     Form1->show();
-    EXPECT_EQ(parts(Form1).Table.FixedFlags[2], 1);
+    EXPECT_EQ(Form1->drawTable().FixedFlags[2], 1);
 }
 
 // ZAWAMORI_SEED seeds the draws when the main window first shows: one seed
@@ -131,16 +137,16 @@ TEST_F(StartupTest, SeedFromTheEnvironmentRepeatsTheDraws)
         const ScopedEnvironmentVariable variable("ZAWAMORI_SEED", seed);
         destroyForms();
         createForms();
-        parts(Form1).FirstActivation = false;
+        Form1->skipGreeting();
         Form1->show();
     };
     const auto drawsSeeded = [&](const char *seed) {
         showSeeded(seed);
-        Form1->Button1Click(parts(Form1).Button6);
-        std::vector<std::array<int, 6>> draws(static_cast<size_t>(parts(Form1).DrawCount));
+        Form1->Button1Click(button("Button6"));
+        std::vector<std::array<int, 6>> draws(static_cast<size_t>(Form1->drawCount()));
         for (size_t d = 0; d < draws.size(); ++d)
             for (int p = 0; p < 6; ++p)
-                draws[d][static_cast<size_t>(p)] = parts(Form1).Table.result(p, static_cast<int>(d));
+                draws[d][static_cast<size_t>(p)] = Form1->drawTable().result(p, static_cast<int>(d));
         return draws;
     };
     const auto first = drawsSeeded("4242");
@@ -151,9 +157,9 @@ TEST_F(StartupTest, SeedFromTheEnvironmentRepeatsTheDraws)
     engine::RandomSource twelve;
     twelve.seed(12);
     showSeeded("12");
-    EXPECT_EQ(parts(Form1).Random.state(), twelve.state());
+    EXPECT_EQ(Form1->randomState(), twelve.state());
     showSeeded("12x");
-    EXPECT_NE(parts(Form1).Random.state(), twelve.state());
+    EXPECT_NE(Form1->randomState(), twelve.state());
 }
 
 // Any change of height snaps back to the compact client height; the width is fixed.
@@ -182,8 +188,8 @@ TEST_F(StartupTest, HeightLimitsAreEqualInEitherState)
     };
     const std::vector<Step> steps{
         {"shown", [] {}, TForm1::kCompactHeight},
-        {"view opened", [] { Form1->btnViewClick(parts(Form1).btnView); }, TForm1::kViewHeight},
-        {"view closed", [] { Form1->Button3Click(parts(Form1).Button3); }, TForm1::kCompactHeight},
+        {"view opened", [] { Form1->btnViewClick(button("btnView")); }, TForm1::kViewHeight},
+        {"view closed", [] { Form1->Button3Click(button("Button3")); }, TForm1::kCompactHeight},
     };
     for (const Step &step : steps) {
         step.run();
@@ -207,7 +213,7 @@ TEST_F(StartupTest, GreetingShowsOnceAtTheFirstActivation)
     QCoreApplication::sendEvent(Form1, &activate);
     QCoreApplication::processEvents();
     EXPECT_EQ(greeting.shows, 1);
-    EXPECT_FALSE(parts(Form1).FirstActivation);
+    EXPECT_FALSE(Form1->greetingPending());
 }
 
 // Closing releases the pictures, says goodbye once more and reports the end.
@@ -219,7 +225,6 @@ TEST_F(StartupTest, ClosingReleasesPicturesAndShowsTheFarewell)
     QSignalSpy closed(Form1, &TForm1::closed);
     EXPECT_TRUE(Form1->close());
     EXPECT_TRUE(Form1->picturesReleased());
-    EXPECT_EQ(parts(Form1).BlankPicture, nullptr);
     EXPECT_EQ(greeting.shows, 2);
     EXPECT_EQ(closed.count(), 1);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "MainControls.h"
 #include "RecordingPrompt.h"
-#include "TForm1Parts.h"
 
 #include "forms/Forms.h"
 #include "forms/main/Unit1.h"
@@ -32,13 +32,13 @@ protected:
     void showMain(unsigned seed = 1)
     {
         Form1->show();
-        parts(Form1).Random.seed(seed);
+        Form1->seedRandom(seed);
     }
     // As showMain, with the greeting already over: activating the window,
     // which this platform may do, opens nothing modal.
     void showMainGreeted(unsigned seed = 1)
     {
-        parts(Form1).FirstActivation = false;
+        Form1->skipGreeting();
         showMain(seed);
     }
     // As showMainGreeted, once the main window and the palette are on the

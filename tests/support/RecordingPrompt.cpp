@@ -39,6 +39,7 @@ void RecordingPrompt::showErrorReport(const QString &text)
 bool RecordingPrompt::chooseFile(platform::FileChoice &choice)
 {
     fileDialogTitles << choice.title;
+    fileChoices.push_back(choice);
     events << QStringLiteral("file:") + choice.title;
     if (fileAnswers.isEmpty())
         return false;
@@ -56,4 +57,5 @@ void RecordingPrompt::clear()
     messages.clear();
     errorReports.clear();
     fileDialogTitles.clear();
+    fileChoices.clear();
 }

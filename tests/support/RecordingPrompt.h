@@ -27,6 +27,8 @@ public:
     QStringList messages;
     QStringList errorReports;
     QStringList fileDialogTitles;
+    // Each file dialog as it was opened: its title, filter, offered file.
+    std::vector<platform::FileChoice> fileChoices;
 
     // The next answers of the file dialog: a path, or empty for cancel.
     QStringList fileAnswers;
