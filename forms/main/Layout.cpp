@@ -1,6 +1,8 @@
 // The main window's controls, placed as designed (client coordinates).
 #include "forms/main/Unit1.h"
 
+#include "forms/main/SlotLayout.h"
+
 #include "forms/Assets.h"
 
 #include "platform/AppInfo.h"
@@ -21,11 +23,7 @@
 
 namespace {
 
-constexpr std::array<int, 6> kImageLefts{26, 82, 138, 193, 249, 305};
-constexpr std::array<int, 6> kLabelLefts{23, 79, 135, 190, 246, 302};
 constexpr std::array<int, 9> kArrowLefts{12, 52, 93, 133, 174, 214, 254, 295, 331};
-constexpr int kSlotImageTop = 57;
-constexpr int kSlotLabelTop = 98;
 
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, QRect geometry)
 {

@@ -69,6 +69,16 @@ e2e_init()
         }
     done
 
+    # The slots' places and the sealed environment, as the build wrote them
+    # from the program's and the test programs' own headers.
+    local shared=${ZAWAMORI_E2E_SHARED:-$(dirname "$E2E_APP")/tests/e2e/shared.sh}
+    [ -r "$shared" ] || {
+        echo "FAIL: no $shared (build the tests, or set ZAWAMORI_E2E_SHARED)" >&2
+        exit 1
+    }
+    # shellcheck source=shared.sh.in
+    source "$shared"
+
     E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/zawamori-e2e.XXXXXX") || exit 1
     trap e2e_cleanup EXIT
     trap 'exit 130' INT TERM HUP
@@ -76,10 +86,11 @@ e2e_init()
     # A home and runtime folder of our own: every test has its own single-instance
     # lock, never meets a copy of the program the user is running and never
     # reads the user's pictures.
-    export HOME="$E2E_TMP/home" XDG_RUNTIME_DIR="$E2E_TMP/runtime"
-    export XDG_CONFIG_HOME="$E2E_TMP/config" XDG_CACHE_HOME="$E2E_TMP/cache" XDG_DATA_HOME="$E2E_TMP/data"
-    export XDG_STATE_HOME="$E2E_TMP/state"
-    mkdir -m 700 "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME"
+    local entry
+    for entry in "${E2E_SEALED_FOLDERS[@]}"; do
+        mkdir -m 700 "$E2E_TMP/${entry#*=}"
+        export "${entry%%=*}=$E2E_TMP/${entry#*=}"
+    done
     # The same draws and refusals every run; a test that drops balls sets a
     # seed of its own, chosen for the refusals it wants.
     export ZAWAMORI_SEED=1
@@ -91,11 +102,8 @@ e2e_init()
     for variable in $(compgen -e); do
         [[ $variable == LC_* ]] && unset "$variable"
     done
-    export LANG=C.UTF-8
-    unset LANGUAGE FC_LANG QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR \
-        QT_ENABLE_HIGHDPI_SCALING QT_SCALE_FACTOR_ROUNDING_POLICY QT_USE_PHYSICAL_DPI QT_FONT_DPI \
-        QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION \
-        GNOME_DESKTOP_SESSION_ID QT_IM_MODULE QT_PLUGIN_PATH QT_QPA_FONTDIR FONTCONFIG_FILE FONTCONFIG_PATH
+    export LANG=$E2E_SEALED_LANGUAGE
+    unset "${E2E_UNSET_VARIABLES[@]}"
     # The sanitizer build's leak report, as under ctest, when run by hand.
     export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$E2E_LIB_DIR/../lsan.supp}
 
@@ -514,10 +522,9 @@ ms_between()
     awk -v a="$1" -v b="$2" 'BEGIN { printf "%d\n", (b - a) * 1000 }'
 }
 
-# The main window's slots, for tests that look at them; X and Y are the main
-# window's client corner (window_geometry).
-SLOT_LEFTS=(26 82 138 193 249 305)
-SLOT_TOP=57
+# The main window's slots, for tests that look at them: SLOT_LEFTS and
+# SLOT_TOP come from shared.sh; X and Y are the main window's client corner
+# (window_geometry).
 
 # slot_ball SHOT SLOT: the number shown in slot 1..6. Needs load_ball_tiles.
 slot_ball()
@@ -569,6 +576,28 @@ draw_button()
 draw_button_is()
 {
     [ "$(draw_button "$2")" = "$1" ]
+}
+
+# draw_button_is_not HASH SHOT: "当てるでぇー" no longer looks as HASH says.
+draw_button_is_not()
+{
+    [ "$(draw_button "$2")" != "$1" ]
+}
+
+# program_caught_up: the program has handled everything sent to it before:
+# the idle draw button, hovered now, is drawn hovered, then plain again once
+# the pointer is aside. An absence check waits for this, not for a time.
+# Needs X Y of the main window (window_geometry), its button uncovered.
+program_caught_up()
+{
+    local shot="$E2E_TMP/caught-up.png" plain
+    pointer_aside
+    screenshot "$shot"
+    plain=$(draw_button "$shot")
+    xdotool mousemove --sync $((X + 114)) $((Y + 132))
+    shot_until "$shot" 10 draw_button_is_not "$plain" || return 1
+    pointer_aside
+    shot_until "$shot" 10 draw_button_is "$plain"
 }
 
 # pointer_aside: the pointer over the main window's bare top right corner,

@@ -48,7 +48,7 @@ for i in 0 1 2 3 4 5; do
         fail "slot $((i + 1)) shows no ball number after the draw: $pick"
     [ "$i" -eq 0 ] || [ "${numbers[$i]}" -gt "${numbers[$((i - 1))]}" ] || fail "the pick is not ascending: $pick"
 done
-sleep 1 # nothing to wait for: the pick just stays
+program_caught_up || fail "the draw button did not show the pointer over it"
 screenshot "$E2E_TMP/later.png"
 [ "$(slot_balls "$E2E_TMP/later.png")" = "$pick" ] || fail "the pick did not stay: $pick, then $(slot_balls "$E2E_TMP/later.png")"
 

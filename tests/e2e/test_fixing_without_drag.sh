@@ -112,7 +112,7 @@ shot_until "$E2E_TMP/placed.png" 10 slot_shows 4 9 || true
 
 # With nothing chosen a click on a slot does nothing.
 xdotool mousemove --sync $((X + SLOT_LEFTS[4] + 19)) $((Y + SLOT_TOP + 19)) click 1
-sleep 0.3
+program_caught_up || fail "the draw button did not show the pointer over it"
 screenshot "$E2E_TMP/nothing.png"
 [ "$(slot_ball "$E2E_TMP/nothing.png" 5)" = "${pick[4]}" ] && [ "$(slot_frame "$E2E_TMP/nothing.png" 5)" = none ] ||
     fail "a click on slot 5 with no ball chosen changed it"

@@ -142,10 +142,12 @@ quiet
 mark=$(speech_mark)
 press space
 wait_for_showings "$MASCOT" 5 30 || fail "the opening remark of the second draw did not close itself"
+screenshot "$E2E_TMP/drawing.png"
+drawing=$(draw_button "$E2E_TMP/drawing.png")
 press Return # the reset has the focus during a draw
 must_hear "$mark" 'とめました' "the reset saying it stopped the draw"
-# Longer than fifty draws of 66 ms: a closing remark would have come by now.
-sleep 5
+# The draw button comes back last, after a closing remark if there is one.
+shot_until "$E2E_TMP/stopped.png" 10 draw_button_is_not "$drawing" || fail "the draw did not end after the reset"
 [ "$(window_showings "$MASCOT" | wc -l)" -eq 5 ] || fail "the reset did not stop the draw"
 if spoken_since "$mark" | grep -Eq "$REMARKS|[0-9]+、[0-9]+"; then
     UNHEARD+=("a pick was spoken after the reset: $(spoken_since "$mark" | tr '\n' '|')")

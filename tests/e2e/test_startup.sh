@@ -60,7 +60,9 @@ xdotool mousemove --sync $((740 + 244)) $((203 + 100)) click 1 # the palette's r
 active_is "$palette" 5 || fail "a click on the palette did not activate it"
 xdotool windowactivate --sync "$main" 2>/dev/null
 active_is "$main" 5 || fail "the main window did not become active again"
-sleep 1.5 # a greeting would show within this; nothing to wait for when none comes
+# A greeting would be on its way once the activation was handled.
+eval "$(window_geometry "$main")"
+program_caught_up || fail "the main window did not show the pointer over its draw button"
 [ "$(window_showings "$MASCOT" | wc -l)" -eq 1 ] || fail "the greeting showed again after a reactivation"
 
 # --- a second copy: message box, exit 1 once it is dismissed; the first runs on

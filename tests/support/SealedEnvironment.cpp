@@ -6,6 +6,8 @@
 // The language, scale and look are pinned as well: a Japanese desktop names
 // the faces in Japanese, a doubled screen or another style moves every pixel
 // the tests measure. A test that wants one of them sets it after this runs.
+#include "SealedVariables.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -37,18 +39,7 @@ public:
             std::exit(2);
         }
         root_ = pattern;
-        const struct {
-            const char *variable;
-            const char *folder;
-        } folders[] = {
-            {"HOME", "home"},
-            {"XDG_DATA_HOME", "data"},
-            {"XDG_CONFIG_HOME", "config"},
-            {"XDG_CACHE_HOME", "cache"},
-            {"XDG_STATE_HOME", "state"},
-            {"XDG_RUNTIME_DIR", "runtime"},
-        };
-        for (const auto &f : folders) {
+        for (const sealed::Folder &f : sealed::kFolders) {
             const fs::path path = root_ / f.folder;
             // The runtime folder must be private to its owner, or Qt complains.
             if (mkdir(path.c_str(), 0700) != 0) {
@@ -84,17 +75,8 @@ private:
         }
         for (const std::string &category : categories)
             unsetenv(category.c_str());
-        setenv("LANG", "C.UTF-8", 1);
-        for (const char *variable :
-             {"LANGUAGE", "FC_LANG",
-              // The screen's scale and resolution.
-              "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
-              "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_USE_PHYSICAL_DPI",
-              "QT_FONT_DPI",
-              // The style, the desktop's theme and what it would load.
-              "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION",
-              "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID", "QT_IM_MODULE", "QT_PLUGIN_PATH",
-              "QT_QPA_FONTDIR", "FONTCONFIG_FILE", "FONTCONFIG_PATH"})
+        setenv("LANG", sealed::kLanguage, 1);
+        for (const char *variable : sealed::kUnset)
             unsetenv(variable);
     }
 
