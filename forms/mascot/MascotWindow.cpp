@@ -6,6 +6,7 @@
 #include "platform/FocusReturn.h"
 #include "platform/Notice.h"
 #include "platform/WindowBackground.h"
+#include "platform/WindowOwner.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -116,8 +117,7 @@ void MascotWindow::stackAboveOwner()
     }
     if (!owner || owner == this || !owner->windowHandle())
         return;
-    winId();
-    windowHandle()->setTransientParent(owner->windowHandle());
+    platform::belongTo(this, owner);
 }
 
 int MascotWindow::ShowModal()
