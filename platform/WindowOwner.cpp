@@ -11,8 +11,14 @@ void belongTo(QWidget *window, QWidget *owner)
         return;
     owner->winId();
     window->winId();
-    if (window->windowHandle() && owner->windowHandle())
-        window->windowHandle()->setTransientParent(owner->windowHandle());
+    QWindow *handle = window->windowHandle();
+    if (!handle || !owner->windowHandle())
+        return;
+    handle->setTransientParent(owner->windowHandle());
+    if (window->isVisible()) {
+        tellWindowSystemOwner(window, owner);
+        window->raise(); // where the owner came later and stands over it
+    }
 }
 
 } // namespace platform

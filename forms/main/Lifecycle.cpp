@@ -2,9 +2,11 @@
 #include "forms/main/Unit1.h"
 
 #include "forms/mascot/Unit4.h"
+#include "forms/palette/Unit3.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Notice.h"
 #include "platform/WindowBackground.h"
+#include "platform/WindowOwner.h"
 #include "platform/WindowPlacement.h"
 
 #include <QCheckBox>
@@ -163,6 +165,13 @@ void TForm1::showEvent(QShowEvent *event)
         return; // a restore after minimising shows the window again
     shown_ = true;
     platform::guarded([this] { FormShow(this); });
+    // The palette came on the screen first; once this window is there too
+    // (its map request goes out after this event), the window manager can
+    // tell that the palette belongs to it.
+    QTimer::singleShot(0, this, [this] {
+        if (Form3 && Form3->isVisible())
+            platform::guarded([this] { platform::belongTo(Form3, this); });
+    });
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)
