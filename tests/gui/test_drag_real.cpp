@@ -27,7 +27,7 @@ protected:
         // open, modal, inside the first drag loop and block the drop.
         showMainGreeted(seedWhereNextDropPasses());
         // The drag loop finds its target by the pointer's place. This
-        // platform's screen (240 x 320) is too small for the palette beside
+        // platform's small screen has no room for the palette beside
         // the main window, so it stands over it there; put it aside as on a
         // screen of the size the windows were laid out for.
         Form3->move(740, 203);
