@@ -111,6 +111,14 @@ public:
     // The status line's one simple text.
     QString statusText() const;
 
+    // Puts the window in the centre of the screen, once, before it first
+    // shows; the palette asks for it first to stand beside it.
+    void placeOnScreen();
+    // Where the window's outer frame stands, compact or grown for the
+    // picture view, by the sizes it is designed for.
+    QRect outerFrame(bool grown) const;
+    static QSize outerSize(bool grown);
+
     void setVisible(bool visible) override;
 
 signals:
@@ -272,6 +280,7 @@ private:
     // The ball each slot image shows, 0 for the blank one.
     std::array<int, engine::kPositions> shownNumbers_{};
     bool shown_ = false;
+    bool placed_ = false;
     bool painted_ = false;           // the window has been painted once
     bool activationPending_ = false; // activated before that first paint
 };

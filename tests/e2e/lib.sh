@@ -17,8 +17,8 @@
 # every process started here and removes the temporary files.
 
 E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-E2E_SCREEN_W=1024
-E2E_SCREEN_H=768
+E2E_SCREEN_W=${E2E_SCREEN_W:-1024}
+E2E_SCREEN_H=${E2E_SCREEN_H:-768}
 E2E_TMP=""
 E2E_APP=""
 E2E_XVFB_PID=""
@@ -27,6 +27,8 @@ E2E_XEV_PID=""
 E2E_WINDOW_LOG=""
 E2E_APP_PIDS=()
 APP_PID=""
+# The palette's client size, in device pixels: twice as large at scale 2.
+E2E_PALETTE_SIZE=250x497
 
 e2e_cleanup()
 {
@@ -381,7 +383,7 @@ modal_windows()
         [ "$id" = "$2" ] && continue
         local X Y WIDTH="" HEIGHT=""
         eval "$(window_geometry "$id")"
-        [ "${WIDTH}x$HEIGHT" = 250x497 ] || echo "$id"
+        [ "${WIDTH}x$HEIGHT" = "$E2E_PALETTE_SIZE" ] || echo "$id"
     done
 }
 
@@ -588,11 +590,22 @@ slot_frame()
     case $navy in 4) echo navy ;; 0) echo none ;; *) echo mixed ;; esac
 }
 
+# palette_place: screen X Y of the palette's corner, as the X server has it;
+# it stands beside the main window, wherever the screen lets it.
+palette_place()
+{
+    local id X="" Y="" WIDTH HEIGHT
+    id=$(wait_for_window --size "$E2E_PALETTE_SIZE" '.*') || fail "no palette on the screen"
+    eval "$(window_geometry "$id")"
+    echo "$X $Y"
+}
+
 # palette_ball_corner N: screen X Y of ball N's top-left corner in the palette.
 palette_ball_corner()
 {
-    local n=$1 row=$((($1 - 1) % 10))
-    echo "$((740 + 8 + 48 * ((n - 1) / 10))) $((203 + (row < 5 ? 8 : 20) + 48 * row))"
+    local n=$1 row=$((($1 - 1) % 10)) px py
+    read -r px py <<<"$(palette_place)"
+    echo "$((px + 8 + 48 * ((n - 1) / 10))) $((py + (row < 5 ? 8 : 20) + 48 * row))"
 }
 
 # --- A GNOME compositor: mutter nested on the Xvfb screen, with its XWayland.

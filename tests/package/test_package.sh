@@ -28,9 +28,9 @@ name="zawamori_${version}_$(dpkg --print-architecture).deb"
 dpkg-deb -c "$deb" >"$tmp/listing"
 awk '$1 !~ /^d/ { print $1, $2, $6 }' "$tmp/listing" | sort >"$tmp/files"
 {
-    echo "-rwxr-xr-x root/root ./usr/bin/zawamori"
+    echo "-rwxr-xr-x root/root ./usr/games/zawamori"
     for file in applications/zawamori.desktop doc/zawamori/changelog.gz doc/zawamori/copyright \
-        icons/hicolor/32x32/apps/zawamori.png man/man6/zawamori.6.gz metainfo/$app_id.metainfo.xml; do
+        icons/hicolor/32x32/apps/zawamori.png man/man6/zawamori.6.gz man/ja/man6/zawamori.6.gz metainfo/$app_id.metainfo.xml; do
         echo "-rw-r--r-- root/root ./usr/share/$file"
     done
     for icon in "$src"/assets/zawamori-*.png; do
@@ -48,7 +48,7 @@ awk '$1 ~ /^d/ && ($1 != "drwxr-xr-x" || $2 != "root/root")' "$tmp/listing" | gr
 
 dpkg-deb -x "$deb" "$tmp/root"
 usr=$tmp/root/usr
-file "$usr/bin/zawamori" | grep -q 'ELF.*, stripped' || fail "not a stripped executable: $(file -b "$usr/bin/zawamori")"
+file "$usr/games/zawamori" | grep -q 'ELF.*, stripped' || fail "not a stripped executable: $(file -b "$usr/games/zawamori")"
 for icon in "$usr"/share/icons/hicolor/*/apps/zawamori.png; do
     size=$(basename "$(dirname "$(dirname "$icon")")")
     file -b "$icon" | grep -q "PNG image data, ${size/x/ x }," || fail "icon $size is $(file -b "$icon")"
@@ -58,11 +58,11 @@ for package in fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n l
     grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 exec_line=$(sed -n 's/^Exec=//p' "$usr/share/applications/zawamori.desktop")
-[ -x "$usr/bin/${exec_line%% *}" ] || fail "the desktop entry runs '$exec_line', not the packed executable"
+[ -x "$usr/games/${exec_line%% *}" ] || fail "the desktop entry runs '$exec_line', not the packed executable"
 
 # Neither the sources' folder nor the build folder is named in the program.
 for folder in "$src" "$build"; do
-    ! grep -qaF "$folder" "$usr/bin/zawamori" || fail "the executable names the folder $folder"
+    ! grep -qaF "$folder" "$usr/games/zawamori" || fail "the executable names the folder $folder"
 done
 
 # The copy: the files as they stand, not yet committed ones included, with
