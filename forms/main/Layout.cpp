@@ -135,6 +135,7 @@ void TForm1::buildLayout()
     pnlDbg->hide();
 
     buildSettingsArea();
+    buildWindowMenu();
 
     setTabOrder(Button2, Button3);
     setTabOrder(Button3, Button4);
@@ -226,13 +227,12 @@ const TForm1::ViewContent &TForm1::viewContent()
     label48->setToolTip(QStringLiteral("ここをﾀﾞﾌﾞﾙｸﾘｯｸでサンプル画像に変更"));
 
     for (platform::BallImage *image : content.current) {
-        connect(image, &platform::BallImage::contextPopup, this, [this, image](const QPoint &globalPos) {
-            platform::guarded([&] { ImgSetOld1ContextPopup(image); });
-            pmn1->exec(globalPos);
-        });
+        connect(image, &platform::BallImage::contextPopup, this,
+                [this, image](const QPoint &globalPos) { openPictureMenu(image, globalPos); });
     }
     connect(label48, &platform::Label::doubleClicked, this,
             guard([this, label48] { Label0DblClick(label48); }));
+    makePicturesReachable();
     return content;
 }
 
@@ -249,7 +249,7 @@ void TForm1::connectHandlers()
     connect(Button3, &QPushButton::clicked, this, guard([this] { closeViewSaying(true); }));
     connect(Button4, &QPushButton::clicked, this, guard([this] { changePicturesSaying(); }));
     connect(Button5, &QPushButton::clicked, this, guard([this] { Button5Click(Button5); }));
-    connect(N1, &QAction::triggered, this, guard([this] { N1Click(N1); }));
+    connect(N1, &QAction::triggered, this, guard([this] { pickPictureSaying(); }));
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, guard([this] { closeViewSaying(false); }));
 

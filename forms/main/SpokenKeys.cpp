@@ -42,14 +42,18 @@ void TForm1::closeViewSaying(bool evenIfClosed)
 {
     const bool wasOpen = ViewOpen;
     Button3Click(Button3);
-    if (wasOpen)
+    if (wasOpen) {
+        bringFocusIntoSight();
         announce(QStringLiteral("がぞうせっていを とじました"));
-    else if (evenIfClosed)
+    } else if (evenIfClosed)
         announce(QStringLiteral("がぞうせっていは とじています"));
 }
 
 void TForm1::changePicturesSaying()
 {
+    const bool wasOpen = ViewOpen;
     Button4Click(Button4);
+    if (wasOpen)
+        bringFocusIntoSight();
     announce(QStringLiteral("がぞうを かえました"));
 }
