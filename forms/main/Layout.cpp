@@ -264,4 +264,5 @@ void TForm1::connectHandlers()
     }
     connectSlotKeys();
     connectSpokenKeys();
+    connectPageKeys();
 }

@@ -1,8 +1,9 @@
 // The view's current pictures from the keyboard. Tab stops once a page, on
 // the picture last focused there; the arrows, Home and End move over the
 // page's pictures; Enter, the Menu key or Shift+F10 opens the picture's menu,
-// as a right-click does. Ctrl+Tab and Ctrl+PageDown go on to the page
-// control, which turns the page and takes the focus to that page's picture.
+// as a right-click does. Ctrl+Tab goes on to the page control, and
+// Ctrl+PageDown / Ctrl+PageUp come here; turning the page takes the focus
+// to that page's picture.
 #include "forms/main/Unit1.h"
 
 #include "forms/Phrasebook.h"
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -34,11 +36,27 @@ std::vector<platform::BallImage *> pageOf(const platform::BallImage *picture,
 
 } // namespace
 
+void TForm1::connectPageKeys()
+{
+    const auto turn = [this](int by) {
+        return platform::guard([this, by] {
+            if (ViewOpen) // out of sight the pages stay as they are
+                PageControl1->setCurrentIndex((PageControl1->currentIndex() + by + 5) % 5);
+        });
+    };
+    auto *next = new QShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_PageDown), this);
+    connect(next, &QShortcut::activated, this, turn(1));
+    auto *previous = new QShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_PageUp), this);
+    connect(previous, &QShortcut::activated, this, turn(-1));
+}
+
 void TForm1::makePicturesReachable()
 {
     for (int i = 0; i < kPictureCount; ++i) {
         platform::BallImage *picture = ImgSetOld[i];
         picture->setMenuButton(true);
+        // Before the focus order below, which leaves out what takes no focus.
+        picture->setFocusPolicy(Qt::ClickFocus);
         picture->setAccessibleName(QString::number(i));
         picture->setAccessibleDescription(phrase::pictureKeys);
         picture->installEventFilter(this);

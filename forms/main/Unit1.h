@@ -189,6 +189,7 @@ private:
     void bringFocusIntoSight();
 
     // --- The view's pictures from the keyboard (PictureKeys.cpp)
+    void connectPageKeys();
     // Called once the view's pictures exist.
     void makePicturesReachable();
     // Tab reaches one picture a page, the one last focused there, while the
