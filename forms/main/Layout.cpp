@@ -248,7 +248,13 @@ void TForm1::connectHandlers()
     connect(btnView, &QPushButton::clicked, this, guard([this] { btnViewClick(btnView); }));
     connect(Button3, &QPushButton::clicked, this, guard([this] { closeViewSaying(true); }));
     connect(Button4, &QPushButton::clicked, this, guard([this] { changePicturesSaying(); }));
-    connect(Button5, &QPushButton::clicked, this, guard([this] { Button5Click(Button5); }));
+    connect(Button5, &QPushButton::clicked, this, guard([this] {
+                const bool wasOpen = ViewOpen;
+                Button5Click(Button5);
+                // The presentation closed the view the user had open.
+                if (wasOpen && !ViewOpen)
+                    bringFocusIntoSight();
+            }));
     connect(N1, &QAction::triggered, this, guard([this] { pickPictureSaying(); }));
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, guard([this] { closeViewSaying(false); }));

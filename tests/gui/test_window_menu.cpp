@@ -96,6 +96,15 @@ protected:
         poll->start(5);
     }
 
+    // A key that opens a menu, answered as answerNextMenu does; then the
+    // main window has the keyboard again, as the window system gives it back.
+    void pressAnsweringMenu(int downs, int key, Qt::KeyboardModifiers modifiers = {})
+    {
+        answerNextMenu(downs);
+        press(key, modifiers);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    }
+
     bool viewInSight() const
     {
         // The settings area's frame and its cancel button lie inside the window.
@@ -123,6 +132,7 @@ TEST_F(WindowMenuTest, CopyPutsTheShownPickOnTheClipboardOnlyOnceEverySlotShowsA
     press(Qt::Key_C, Qt::ControlModifier);
     answerNextMenu(1);
     QTest::mouseClick(Form1->windowHandle(), Qt::RightButton, {}, QPoint(200, 30));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
     ASSERT_EQ(menus.size(), 1u);
     EXPECT_EQ(menus[0].name, QStringLiteral("windowMenu"));
     EXPECT_EQ(menus[0].items, kItems);
@@ -163,8 +173,7 @@ TEST_F(WindowMenuTest, CopyPutsTheShownPickOnTheClipboardOnlyOnceEverySlotShowsA
     EXPECT_EQ(clipboard->text(), pick);
     clipboard->setText(QStringLiteral("before"));
     activate(Form1);
-    answerNextMenu(1);
-    press(Qt::Key_Menu);
+    pressAnsweringMenu(1, Qt::Key_Menu);
     EXPECT_EQ(clipboard->text(), pick);
     EXPECT_EQ(notices.said, (std::vector<QString>(3, phrase::pickCopied)));
     EXPECT_TRUE(prompt.errorReports.isEmpty()) << prompt.errorReports.join('\n').toStdString();
@@ -177,8 +186,7 @@ TEST_F(WindowMenuTest, ThePictureViewOpensFromTheMenuByKeysAndStaysInSightUntilC
     NoticesShown notices;
 
     // The Menu key, the second item.
-    answerNextMenu(2);
-    press(Qt::Key_Menu);
+    pressAnsweringMenu(2, Qt::Key_Menu);
     ASSERT_EQ(menus.size(), 1u);
     EXPECT_TRUE(menus[0].checked.isEmpty());
     EXPECT_EQ(Form1->height(), TForm1::kViewHeight);
@@ -205,8 +213,7 @@ TEST_F(WindowMenuTest, ThePictureViewOpensFromTheMenuByKeysAndStaysInSightUntilC
     // view.
     press(Qt::Key_Backtab);
     ASSERT_EQ(focusedName(), QStringLiteral("1～9"));
-    answerNextMenu(0);
-    press(Qt::Key_F10, Qt::ShiftModifier);
+    pressAnsweringMenu(0, Qt::Key_F10, Qt::ShiftModifier);
     ASSERT_EQ(menus.size(), 2u);
     EXPECT_EQ(menus[1].checked, QStringList{kItems[1]});
     EXPECT_TRUE(viewInSight());
@@ -217,14 +224,12 @@ TEST_F(WindowMenuTest, ThePictureViewOpensFromTheMenuByKeysAndStaysInSightUntilC
 
     // Open again, and the item once more closes it: the picture in focus has
     // a menu of its own, so from the button beside the pages.
-    answerNextMenu(2);
-    press(Qt::Key_F10, Qt::ShiftModifier);
+    pressAnsweringMenu(2, Qt::Key_F10, Qt::ShiftModifier);
     ASSERT_TRUE(viewInSight());
     press(Qt::Key_Backtab);
     press(Qt::Key_Backtab);
     ASSERT_EQ(QApplication::focusWidget(), named(Form1, QStringLiteral("Button5")));
-    answerNextMenu(2);
-    press(Qt::Key_Menu);
+    pressAnsweringMenu(2, Qt::Key_Menu);
     EXPECT_EQ(menus.back().checked, QStringList{kItems[1]});
     EXPECT_FALSE(viewInSight());
     EXPECT_EQ(Form1->height(), TForm1::kCompactHeight);
@@ -238,8 +243,7 @@ TEST_F(WindowMenuTest, APictureIsReplacedAndAppliedWithTheKeyboardAlone)
     ASSERT_TRUE(chosen.save(file, "BMP"));
     const QImage before21 = Form1->picture(21);
 
-    answerNextMenu(2);
-    press(Qt::Key_Menu);
+    pressAnsweringMenu(2, Qt::Key_Menu);
     ASSERT_EQ(focusedName(), QStringLiteral("1"));
     auto *pages = named<QTabWidget>(Form1, QStringLiteral("PageControl1"));
 
@@ -273,8 +277,7 @@ TEST_F(WindowMenuTest, APictureIsReplacedAndAppliedWithTheKeyboardAlone)
     // Enter opens the picture's own menu; its one item asks for the file.
     NoticesShown notices;
     prompt.fileAnswers << file;
-    answerNextMenu(1);
-    press(Qt::Key_Return);
+    pressAnsweringMenu(1, Qt::Key_Return);
     ASSERT_EQ(menus.size(), 2u);
     EXPECT_EQ(menus[1].name, QStringLiteral("pmn1"));
     EXPECT_EQ(menus[1].items, QStringList{QStringLiteral("画像ファイルの指定")});
@@ -294,6 +297,38 @@ TEST_F(WindowMenuTest, APictureIsReplacedAndAppliedWithTheKeyboardAlone)
     EXPECT_EQ(applied.size(), QSize(38, 38) * kScaleFactor);
     EXPECT_TRUE(samePixels(applied, solid(applied.width(), applied.height(), chosen.pixel(0, 0))));
     EXPECT_EQ(Form1->height(), TForm1::kCompactHeight);
+    EXPECT_EQ(QApplication::focusWidget(), named(Form1, QStringLiteral("Button2")));
+    EXPECT_TRUE(prompt.errorReports.isEmpty()) << prompt.errorReports.join('\n').toStdString();
+}
+
+// A set loaded from the view the user opened is presented as ever, page by
+// page, and closes the view at its end; the keyboard comes back in sight.
+TEST_F(WindowMenuTest, ASetLoadedFromTheOpenedViewIsPresentedAndClosesIt)
+{
+    const QString picture = dir.filePath(QStringLiteral("app/picture"));
+    ASSERT_TRUE(QDir().mkpath(picture));
+    for (int i = 0; i < kPictureCount; ++i)
+        ASSERT_TRUE(
+            solid(38, 38, qRgb(i * 5, 40, 90))
+                .save(QStringLiteral("%1/%2.bmp").arg(picture).arg(i, 2, 10, QLatin1Char('0')), "BMP"));
+    parts(Form1).AppDir = QDir::toNativeSeparators(dir.filePath(QStringLiteral("app")) + QLatin1Char('/'));
+    auto *pages = named<QTabWidget>(Form1, QStringLiteral("PageControl1"));
+    std::vector<int> shown;
+    QObject::connect(pages, &QTabWidget::currentChanged, &context, [&](int page) {
+        if (Form1->height() == TForm1::kViewHeight)
+            shown.push_back(page);
+    });
+
+    pressAnsweringMenu(2, Qt::Key_Menu);
+    press(Qt::Key_Backtab);
+    press(Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), named(Form1, QStringLiteral("Button5")));
+    press(Qt::Key_Space);
+
+    EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(Form1->height(), TForm1::kCompactHeight);
+    EXPECT_EQ(pages->currentIndex(), 0);
+    EXPECT_TRUE(samePixels(Form1->picture(43), solid(38, 38, qRgb(215, 40, 90))));
     EXPECT_EQ(QApplication::focusWidget(), named(Form1, QStringLiteral("Button2")));
     EXPECT_TRUE(prompt.errorReports.isEmpty()) << prompt.errorReports.join('\n').toStdString();
 }
@@ -333,10 +368,8 @@ TEST_F(WindowMenuTest, TheFileDialogStartsInThePictureFolderInUse)
         prompt.clear();
         prompt.fileAnswers << QString();
 
-        answerNextMenu(2);
-        press(Qt::Key_Menu);
-        answerNextMenu(1);
-        press(Qt::Key_Menu); // on the focused picture: its own menu
+        pressAnsweringMenu(2, Qt::Key_Menu);
+        pressAnsweringMenu(1, Qt::Key_Menu); // on the focused picture: its own menu
         press(Qt::Key_Escape);
 
         const QString expected = c.expectBeside ? besideFolder : userFolder;
