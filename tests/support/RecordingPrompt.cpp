@@ -39,6 +39,8 @@ void RecordingPrompt::showErrorReport(const QString &text)
 bool RecordingPrompt::chooseFile(platform::FileChoice &choice)
 {
     fileDialogTitles << choice.title;
+    fileDialogFolders << choice.initialDir;
+    fileDialogFilters << choice.filter;
     events << QStringLiteral("file:") + choice.title;
     if (fileAnswers.isEmpty())
         return false;
@@ -56,4 +58,6 @@ void RecordingPrompt::clear()
     messages.clear();
     errorReports.clear();
     fileDialogTitles.clear();
+    fileDialogFolders.clear();
+    fileDialogFilters.clear();
 }

@@ -27,6 +27,8 @@ public:
     QStringList messages;
     QStringList errorReports;
     QStringList fileDialogTitles;
+    QStringList fileDialogFolders; // the folder each dialog was to start in
+    QStringList fileDialogFilters;
 
     // The next answers of the file dialog: a path, or empty for cancel.
     QStringList fileAnswers;
