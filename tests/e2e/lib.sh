@@ -85,6 +85,11 @@ e2e_init()
     # The same draws and refusals every run; a test that drops balls sets a
     # seed of its own, chosen for the refusals it wants.
     export ZAWAMORI_SEED=1
+    # No sound server but the test's own (start_sound_server): none of the
+    # caller's, and none that libpulse would start of itself.
+    unset PULSE_SERVER
+    mkdir "$XDG_CONFIG_HOME/pulse"
+    echo "autospawn = no" >"$XDG_CONFIG_HOME/pulse/client.conf"
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
     # The pixels looked at are those of the plain desktop: a Japanese desktop

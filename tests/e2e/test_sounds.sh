@@ -13,9 +13,6 @@ export ZAWAMORI_SEED=961
 # The sanitizer build lists the leak suppressions it used; a leak it still
 # reports counts as printed.
 export LSAN_OPTIONS="$LSAN_OPTIONS:print_suppressions=0"
-# libpulse would start a server of its own where none runs.
-mkdir -p "$XDG_CONFIG_HOME/pulse"
-echo "autospawn = no" >"$XDG_CONFIG_HOME/pulse/client.conf"
 
 MASCOT=292x273
 PALETTE=250x497
