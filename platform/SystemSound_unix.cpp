@@ -57,8 +57,8 @@ private:
                 kind = *pending_;
                 pending_.reset();
             }
-            // Without a sound server, or without the theme, it fails; the
-            // program then stays silent, as the desktop asked.
+            // Without a sound server, or without the theme, it fails and the
+            // program stays silent; canberra itself prints nothing.
             ca_context_play(context, 0, CA_PROP_EVENT_ID, eventId(kind), nullptr);
         }
     }

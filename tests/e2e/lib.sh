@@ -90,6 +90,10 @@ e2e_init()
     unset PULSE_SERVER
     mkdir "$XDG_CONFIG_HOME/pulse"
     echo "autospawn = no" >"$XDG_CONFIG_HOME/pulse/client.conf"
+    # No session bus but the test's own either. Without an address libdbus
+    # forks to launch one, and under the sanitizers a child forked while
+    # another thread allocates can hang for good, and its parent with it.
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/no-session-bus"
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
     # The pixels looked at are those of the plain desktop: a Japanese desktop
