@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The Debian package as scripts/package makes it: exactly the expected files,
 # with their modes and owner, a stripped executable, the icons at their sizes,
-# the fonts and Qt among the dependencies, a desktop entry that starts the
-# installed executable; lintian (no errors), desktop-file-validate and
-# appstreamcli accept it; and it is reproducible: a second build from a fresh
-# copy of the sources, in folders of other names, gives the same bytes.
+# the fonts, Qt and the sounds' library among the dependencies, a desktop
+# entry that starts the installed executable; lintian (no errors),
+# desktop-file-validate and appstreamcli accept it; and it is reproducible: a
+# second build from a fresh copy of the sources, in folders of other names,
+# gives the same bytes.
 #
 #   test_package.sh SOURCE_DIR BUILD_DIR VERSION APPSTREAM_ID
 #
@@ -54,8 +55,13 @@ for icon in "$usr"/share/icons/hicolor/*/apps/zawamori.png; do
     file -b "$icon" | grep -q "PNG image data, ${size/x/ x }," || fail "icon $size is $(file -b "$icon")"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n libqt6widgets6 libqt6gui6 libc6; do
+for package in fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n libqt6widgets6 libqt6gui6 libc6 \
+    libcanberra0; do
     grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
+done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for package in libcanberra-pulse sound-theme-freedesktop; do
+    grep -qE "(^|, )$package( |,|$)" <<<"$recommends" || fail "Recommends lacks $package: $recommends"
 done
 exec_line=$(sed -n 's/^Exec=//p' "$usr/share/applications/zawamori.desktop")
 [ -x "$usr/games/${exec_line%% *}" ] || fail "the desktop entry runs '$exec_line', not the packed executable"
