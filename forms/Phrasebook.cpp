@@ -6,7 +6,38 @@ namespace phrase {
 
 // --- Copying the pick
 
+QString pickCopied()
+{
+    return QStringLiteral("コピーしました");
+}
+
+QString copyNeedsSixNumbers()
+{
+    return QStringLiteral("ばんごうが そろうまで コピーできません");
+}
+
+QString copyDuringDraw()
+{
+    return QStringLiteral("ちゅうせんちゅうは コピーできません");
+}
+
 // --- Ball pictures
+
+QString pictureViewOpened()
+{
+    return QStringLiteral("ボールの えの せっていを ひらきました");
+}
+
+QString pictureKeys()
+{
+    return QStringLiteral("やじるしで となりへ、Enter で ファイルを えらぶ");
+}
+
+QString pictureChosen(int index, const QString &fileName)
+{
+    return QStringLiteral("%1に %2を えらびました。へんこうする で かわります")
+        .arg(QString::number(index), fileName);
+}
 
 // --- Everything else
 
@@ -217,7 +248,13 @@ std::vector<QString> everyEntry()
                                  ball(43),
                                  ballChosen(7),
                                  ballLetGo(7),
-                                 noBallChosen()})
+                                 noBallChosen(),
+                                 pickCopied(),
+                                 copyNeedsSixNumbers(),
+                                 copyDuringDraw(),
+                                 pictureViewOpened(),
+                                 pictureKeys(),
+                                 pictureChosen(7, QStringLiteral("ball.bmp"))})
         all.push_back(words);
     return all;
 }

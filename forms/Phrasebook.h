@@ -12,7 +12,21 @@ namespace phrase {
 
 // --- Copying the pick
 
+// The six numbers went to the clipboard.
+QString pickCopied();
+// Nothing copied: a slot shows no number yet.
+QString copyNeedsSixNumbers();
+// Nothing copied: the numbers still change.
+QString copyDuringDraw();
+
 // --- Ball pictures
+
+// The settings view came into sight at the user's asking.
+QString pictureViewOpened();
+// What a current picture does with the keys, heard after its number.
+QString pictureKeys();
+// A file was chosen to replace picture `index` (0 is the blank ball).
+QString pictureChosen(int index, const QString &fileName);
 
 // --- Everything else
 

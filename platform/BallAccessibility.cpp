@@ -11,17 +11,22 @@ class BallAccessible : public QAccessibleWidget {
 public:
     explicit BallAccessible(BallImage *ball) : QAccessibleWidget(ball) {}
 
-    // Only balls one can reach from the keyboard are items to choose from;
-    // the rest are pictures as before.
+    // A ball with a menu of its own is a menu button; other balls one can
+    // reach from the keyboard are items to choose from; the rest are
+    // pictures as before.
     QAccessible::Role role() const override
     {
+        if (ball()->isMenuButton())
+            return QAccessible::ButtonMenu;
         return choosable() ? QAccessible::ListItem : QAccessibleWidget::role();
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
-        if (choosable()) {
+        if (ball()->isMenuButton())
+            state.hasPopup = true;
+        if (choosable() && !ball()->isMenuButton()) {
             state.selectable = true;
             state.selected = ball()->isSelected();
         }

@@ -12,6 +12,8 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,6 +23,12 @@
 #include <QtMath>
 
 namespace platform {
+
+bool isContextMenuKey(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Menu ||
+           (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+}
 
 BallImage::BallImage(QWidget *parent, const QString &name) : QWidget(parent)
 {
@@ -58,12 +66,26 @@ void BallImage::setSelected(bool selected)
     QAccessible::updateAccessibility(&event);
 }
 
+void BallImage::setMenuButton(bool menuButton)
+{
+    menuButton_ = menuButton;
+    update();
+}
+
 void BallImage::paintEvent(QPaintEvent *)
 {
-    if (picture_.isNull())
-        return;
     QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
+    if (!picture_.isNull())
+        painter.drawImage(0, 0, picture_);
+    if (menuButton_ && hasFocus()) {
+        // Inside the edge, since the images stand 2 pixels apart; white
+        // within the highlight, so it shows on dark pictures too.
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));
+    }
 }
 
 void BallImage::mousePressEvent(QMouseEvent *event)
@@ -142,6 +164,12 @@ void BallImage::judgeClick(QPointF globalReleasePos)
 
 void BallImage::contextMenuEvent(QContextMenuEvent *event)
 {
+    // Keys open menus by their own handling (isContextMenuKey).
+    if (event->reason() != QContextMenuEvent::Mouse ||
+        !isSignalConnected(QMetaMethod::fromSignal(&BallImage::contextPopup))) {
+        event->ignore();
+        return;
+    }
     emit contextPopup(event->globalPos());
     event->accept();
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 
+class QKeyEvent;
 class QMimeData;
 
 namespace platform {
@@ -22,6 +23,11 @@ int indexOf(const std::array<Control *, N> &controls, const QObject *control)
     const auto found = std::find(controls.begin(), controls.end(), control);
     return found == controls.end() ? -1 : static_cast<int>(found - controls.begin());
 }
+
+// The Menu key or Shift+F10: the keys that ask for a context menu. Some
+// window systems send a context-menu event of their own for them as well;
+// the program heeds the keys alone, so a menu opens once whatever the system.
+bool isContextMenuKey(const QKeyEvent *event);
 
 // A ball image: holds its own copy of a picture and draws it unscaled from
 // its top-left corner; a smaller picture leaves the rest unpainted.
@@ -52,8 +58,15 @@ public:
     void setSelected(bool selected);
     bool isSelected() const { return selected_; }
 
+    // An image that opens a menu of its own: with the keyboard focus it
+    // draws a focus ring inside its edge, and assistive technology hears it
+    // as a menu button.
+    void setMenuButton(bool menuButton);
+    bool isMenuButton() const { return menuButton_; }
+
 signals:
-    // A context menu was asked for over the image, at globalPos.
+    // A context menu was asked for with the mouse over the image, at
+    // globalPos. Unheeded, the request goes on to the window.
     void contextPopup(const QPoint &globalPos);
     void clicked();
 
@@ -74,6 +87,7 @@ private:
     QImage picture_;
     QString dragMimeType_;
     bool selected_ = false;
+    bool menuButton_ = false;
     bool clickPending_ = false; // pressed; the release decides whether it was a click
     QPointF pressGlobalPos_;
     AcceptHandler accepts_;

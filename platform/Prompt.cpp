@@ -2,6 +2,7 @@
 
 #include "platform/AppInfo.h"
 #include "platform/FocusReturn.h"
+#include "platform/SystemSound.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,7 +48,7 @@ int runModal(QDialog &dialog)
 
 class QtPrompt final : public Prompt {
 public:
-    void beep(BeepKind) override { QApplication::beep(); }
+    void beep(BeepKind kind) override { playSystemSound(kind); }
 
     void showMessage(const QString &text) override
     {

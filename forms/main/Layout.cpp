@@ -131,6 +131,7 @@ void TForm1::buildLayout()
     pnlDbg->hide();
 
     buildSettingsArea();
+    buildWindowMenu();
 
     setTabOrder(Button2, Button3);
     setTabOrder(Button3, Button4);
@@ -222,13 +223,12 @@ const TForm1::ViewContent &TForm1::viewContent()
     label48->setToolTip(QStringLiteral("ここをﾀﾞﾌﾞﾙｸﾘｯｸでサンプル画像に変更"));
 
     for (platform::BallImage *image : content.current) {
-        connect(image, &platform::BallImage::contextPopup, this, [this, image](const QPoint &globalPos) {
-            platform::guarded([&] { ImgSetOld1ContextPopup(image); });
-            pmn1->exec(globalPos);
-        });
+        connect(image, &platform::BallImage::contextPopup, this,
+                [this, image](const QPoint &globalPos) { openPictureMenu(image, globalPos); });
     }
     connect(label48, &platform::Label::doubleClicked, this,
             whileOpen([this, label48] { Label0DblClick(label48); }));
+    makePicturesReachable();
     return content;
 }
 
@@ -244,8 +244,14 @@ void TForm1::connectHandlers()
     connect(btnView, &QPushButton::clicked, this, whileOpen([this] { btnViewClick(btnView); }));
     connect(Button3, &QPushButton::clicked, this, whileOpen([this] { closeViewSaying(true); }));
     connect(Button4, &QPushButton::clicked, this, whileOpen([this] { changePicturesSaying(); }));
-    connect(Button5, &QPushButton::clicked, this, whileOpen([this] { Button5Click(Button5); }));
-    connect(N1, &QAction::triggered, this, whileOpen([this] { N1Click(N1); }));
+    connect(Button5, &QPushButton::clicked, this, whileOpen([this] {
+                const bool wasOpen = ViewOpen;
+                Button5Click(Button5);
+                // The presentation closed the view the user had open.
+                if (wasOpen && !ViewOpen)
+                    bringFocusIntoSight();
+            }));
+    connect(N1, &QAction::triggered, this, whileOpen([this] { pickPictureSaying(); }));
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, whileOpen([this] { closeViewSaying(false); }));
 
@@ -261,4 +267,5 @@ void TForm1::connectHandlers()
     }
     connectSlotKeys();
     connectSpokenKeys();
+    connectPageKeys();
 }

@@ -2,9 +2,12 @@
 #include "forms/main/Unit1.h"
 
 #include "forms/mascot/Unit4.h"
+#include "forms/palette/Unit3.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Notice.h"
 #include "platform/WindowBackground.h"
+#include "platform/WindowOwner.h"
+#include "platform/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -122,16 +125,32 @@ void TForm1::setStatusText(const QString &text)
     StatusBar1->showMessage(text);
 }
 
+QSize TForm1::outerSize(bool grown)
+{
+    return {kClientWidth + kFrameWidth, (grown ? kViewHeight : kCompactHeight) + kFrameHeight};
+}
+
+void TForm1::placeOnScreen()
+{
+    if (placed_)
+        return;
+    placed_ = true;
+    // Centred by the compact outer size, before the window first exists on
+    // the screen: only then does the frame, not the client area, land there.
+    // Compact already, so no later resize moves it again.
+    setFixedHeight(kCompactHeight);
+    move(platform::centredIn(screen()->geometry(), outerSize(false)));
+}
+
+QRect TForm1::outerFrame(bool grown) const
+{
+    return {pos(), outerSize(grown)};
+}
+
 void TForm1::setVisible(bool visible)
 {
     if (visible && !shown_) {
-        // Centred by the compact outer size, before the window first exists
-        // on the screen: only then does the frame, not the client area, land
-        // there. Compact already, so no later resize moves it again.
-        const QRect area = screen()->geometry();
-        setFixedHeight(kCompactHeight);
-        move(area.x() + (area.width() - (kClientWidth + kFrameWidth)) / 2,
-             area.y() + (area.height() - (kCompactHeight + kFrameHeight)) / 2);
+        placeOnScreen();
         // When the window grows for the picture view, the screen shows the
         // new area before it is drawn: in the window's colour, not white.
         platform::setUndrawnAreaColour(this, palette().color(QPalette::Window));
@@ -146,6 +165,13 @@ void TForm1::showEvent(QShowEvent *event)
         return; // a restore after minimising shows the window again
     shown_ = true;
     platform::guarded([this] { FormShow(this); });
+    // The palette came on the screen first; once this window is there too
+    // (its map request goes out after this event), the window manager can
+    // tell that the palette belongs to it.
+    QTimer::singleShot(0, this, [this] {
+        if (Form3 && Form3->isVisible())
+            platform::guarded([this] { platform::belongTo(Form3, this); });
+    });
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)

@@ -15,41 +15,44 @@
 
 namespace {
 
+// Reads index 0..43 in order and replaces all 44 pictures only once every
+// file has been read: a set never mixes with the one before. The first
+// failure propagates and leaves every picture as it was.
+void loadPictureSet(const QString &folder, std::array<QImage, kPictureCount> &pictures,
+                    const std::function<QString(int)> &fileName)
+{
+    platform::BmpFileReader reader;
+    std::array<QImage, kPictureCount> loaded;
+    // Opaque, as a single replacement is: an alpha channel in a file would
+    // let the slot's square show through.
+    for (int i = 0; i < kPictureCount; ++i)
+        loaded[i] = reader.read(folder + fileName(i)).shown.convertToFormat(QImage::Format_RGB32);
+    pictures = std::move(loaded);
+}
+
+} // namespace
+
 // The folder beside the executable when there is one (a build folder, an
 // unpacked copy); otherwise the user's own, since an installed program's
 // folder is not writable. The whole set comes from the one folder chosen.
-QString pictureFolder(const QString &appDir)
+QString TForm1::pictureFolder() const
 {
-    const QString beside = appDir + QStringLiteral("picture");
+    const QString beside = AppDir + QStringLiteral("picture");
     if (QFileInfo(beside).isDir())
         return beside + QDir::separator();
     return QDir::toNativeSeparators(platform::userDataFolder() + QStringLiteral("/picture/"));
 }
 
-// Loads index 0..43 in order; the first failure propagates and leaves the
-// pictures before it replaced and the rest as they were.
-void loadPictureSet(const QString &folder, std::array<QImage, kPictureCount> &pictures,
-                    const std::function<QString(int)> &fileName)
-{
-    platform::BmpFileReader reader;
-    // Opaque, as a single replacement is: an alpha channel in a file would
-    // let the slot's square show through.
-    for (int i = 0; i < kPictureCount; ++i)
-        pictures[i] = reader.read(folder + fileName(i)).shown.convertToFormat(QImage::Format_RGB32);
-}
-
-} // namespace
-
 void TForm1::Button5Click(QObject *)
 {
-    loadPictureSet(pictureFolder(AppDir), *Pictures,
+    loadPictureSet(pictureFolder(), *Pictures,
                    [](int i) { return QStringLiteral("%1.bmp").arg(i, 2, 10, QLatin1Char('0')); });
     PresentPictureSet();
 }
 
 void TForm1::Label0DblClick(QObject *)
 {
-    loadPictureSet(pictureFolder(AppDir), *Pictures, [](int i) { return QStringLiteral("x%1.bmp").arg(i); });
+    loadPictureSet(pictureFolder(), *Pictures, [](int i) { return QStringLiteral("x%1.bmp").arg(i); });
     PresentPictureSet();
 }
 

@@ -20,6 +20,7 @@ void TForm1::btnViewClick(QObject *)
     for (int i = 0; i < kPictureCount; ++i)
         ImgSetNew[i]->setPicture(*BlankPicture);
     ReplacedFlags.fill(0);
+    setPicturesReachable(true);
 }
 
 void TForm1::Button3Click(QObject *)
@@ -28,6 +29,7 @@ void TForm1::Button3Click(QObject *)
     setFixedHeight(kCompactHeight);
     btnView->setEnabled(true);
     StatusBar1->move(0, 168);
+    setPicturesReachable(false);
 }
 
 void TForm1::ImgSetOld1ContextPopup(QObject *Sender)
@@ -44,6 +46,9 @@ void TForm1::N1Click(QObject *)
 {
     OpenDialog1.title =
         QStringLiteral(" No.") + QString::number(ReplaceIndex) + QStringLiteral(" に設定するファイルを指定");
+    // Where the sets come from, so a user finds the same files there; the
+    // dialog starts at home when that folder is not there.
+    OpenDialog1.initialDir = pictureFolder();
     if (!platform::prompt().chooseFile(OpenDialog1))
         return;
     // The rows start from the built-in tiles: build them before a tile changes.

@@ -1,4 +1,5 @@
-// Presses on the slot images while a draw runs.
+// Presses on the slot images while a draw runs; the keys and focus of the
+// view's pictures go on to PictureKeys.cpp.
 #include "forms/main/Unit1.h"
 
 #include "forms/palette/Unit3.h"
@@ -11,6 +12,8 @@
 // palette is locked the press is ignored.
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (viewContent_ && platform::indexOf(viewContent_->current, watched) >= 0)
+        return pictureKeyEvent(static_cast<platform::BallImage *>(watched), event);
     const bool press =
         event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
     if (press && Form3->isLockedForDraw() && platform::indexOf(SlotImages, watched) >= 0)

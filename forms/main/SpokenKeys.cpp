@@ -34,14 +34,18 @@ void TForm1::closeViewSaying(bool evenIfClosed)
 {
     const bool wasOpen = ViewOpen;
     Button3Click(Button3);
-    if (wasOpen)
+    if (wasOpen) {
+        bringFocusIntoSight();
         announce(phrase::viewClosed());
-    else if (evenIfClosed)
+    } else if (evenIfClosed)
         announce(phrase::viewAlreadyClosed());
 }
 
 void TForm1::changePicturesSaying()
 {
+    const bool wasOpen = ViewOpen;
     Button4Click(Button4);
+    if (wasOpen)
+        bringFocusIntoSight();
     announce(phrase::picturesChanged());
 }

@@ -20,6 +20,8 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QContextMenuEvent;
+class QKeyEvent;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -98,6 +100,11 @@ public:
     // The six slots as they stand, each as a fix or a release says it.
     QString spokenPick() const;
 
+    // --- Copying the pick (CopyPick.cpp)
+    // The six numbers the slots show go to the clipboard, or the notice says
+    // why they do not; the palette's Ctrl+C comes here too.
+    void copyPick();
+
     // --- Picture settings view (PictureView.cpp)
     void btnViewClick(QObject *Sender);
     void Button3Click(QObject *Sender);
@@ -116,6 +123,14 @@ public:
 
     // The status line's one simple text.
     QString statusText() const;
+
+    // Puts the window in the centre of the screen, once, before it first
+    // shows; the palette asks for it first to stand beside it.
+    void placeOnScreen();
+    // Where the window's outer frame stands, compact or grown for the
+    // picture view, by the sizes it is designed for.
+    QRect outerFrame(bool grown) const;
+    static QSize outerSize(bool grown);
 
     void setVisible(bool visible) override;
 
@@ -165,6 +180,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override; // SlotImagePresses.cpp
+    void contextMenuEvent(QContextMenuEvent *event) override;   // ContextMenu.cpp
+    void keyPressEvent(QKeyEvent *event) override;              // ContextMenu.cpp
 
 private:
     // A handler for connect(), behind the error guard, that does nothing once
@@ -216,6 +233,31 @@ private:
 
     // --- Picture sets from files (PictureSets.cpp)
     void PresentPictureSet();
+    // The folder a set loads from: picture/ beside the executable when it
+    // exists, else the user's own; with a trailing separator.
+    QString pictureFolder() const;
+
+    // --- The window's context menu (ContextMenu.cpp)
+    void buildWindowMenu();
+    void openWindowMenu(const QPoint &globalPos);
+    // The menu's item for the picture settings view: opens it in sight, or
+    // closes it when it is open.
+    void togglePictureView();
+    // After the view closed, a focus left on one of its controls, out of
+    // sight now, goes back to the reset button, where the window starts.
+    void bringFocusIntoSight();
+
+    // --- The view's pictures from the keyboard (PictureKeys.cpp)
+    void connectPageKeys();
+    // Called once the view's pictures exist.
+    void makePicturesReachable();
+    // Tab reaches one picture a page, the one last focused there, while the
+    // view is open; none while it is closed.
+    void setPicturesReachable(bool reachable);
+    bool pictureKeyEvent(platform::BallImage *picture, QEvent *event);
+    void openPictureMenu(platform::BallImage *picture, const QPoint &globalPos);
+    // Picks a file for ReplaceIndex, then says what was chosen.
+    void pickPictureSaying();
 
     void setStatusText(const QString &text);
 
@@ -303,10 +345,18 @@ private:
     platform::OneBuiltOnUse<platform::Label> Label48{[this] { return viewContent().arrows[0]; }};
     platform::FileChoice OpenDialog1;
 
+    // --- The window's context menu
+    QMenu *windowMenu_ = nullptr;
+    QAction *copyAction_ = nullptr;
+    QAction *pictureViewAction_ = nullptr;
+    // Per page, the picture index that Tab reaches there.
+    std::array<int, 5> pageFocus_{1, 10, 19, 28, 37};
+
     platform::Notice *notice_ = nullptr;
     // The ball each slot image shows, 0 for the blank one.
     std::array<int, engine::kPositions> shownNumbers_{};
     bool shown_ = false;
+    bool placed_ = false;
     bool painted_ = false;           // the window has been painted once
     bool activationPending_ = false; // activated before that first paint
 };

@@ -7,6 +7,7 @@
 #include "platform/ErrorGuard.h"
 #include "platform/FocusReturn.h"
 #include "platform/WindowBackground.h"
+#include "platform/WindowOwner.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -115,8 +116,7 @@ void MascotWindow::stackAboveOwner()
         owner = Form1;
     if (!owner || owner == this || !owner->windowHandle())
         return;
-    winId();
-    windowHandle()->setTransientParent(owner->windowHandle());
+    platform::belongTo(this, owner);
 }
 
 int MascotWindow::ShowModal()

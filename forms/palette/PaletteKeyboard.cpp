@@ -163,6 +163,8 @@ void TForm3::keyPressEvent(QKeyEvent *event)
             Form1->announce(kHelp);
         else if (key == Qt::Key_F4 && event->modifiers() == Qt::AltModifier)
             close(); // where no window manager took it first
+        else if (event->matches(QKeySequence::Copy))
+            Form1->copyPick(); // the main window's notice says how it went
         else if (!(isArrow(key) || isSlotKey(key) || isChoosing(key) || key == Qt::Key_Escape ||
                    key == Qt::Key_F6))
             event->ignore();

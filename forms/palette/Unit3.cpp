@@ -6,9 +6,12 @@
 #include "platform/ErrorGuard.h"
 #include "platform/Fonts.h"
 #include "platform/WindowBackground.h"
+#include "platform/WindowOwner.h"
+#include "platform/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QScreen>
 
 TForm3 *Form3 = nullptr;
 
@@ -38,6 +41,17 @@ QPoint ballPosition(int n)
     return {8 + 48 * column, (row < 5 ? 8 : 20) + 48 * row};
 }
 
+// The palette's place on the 1024 x 768 screen the windows were laid out
+// for, and so its distance from the main window centred there: kept on
+// every screen, as far as the screen allows.
+const QPoint kLaidOutPlace(740, 203);
+const QRect kLaidOutScreen(0, 0, 1024, 768);
+
+QPoint offsetFromMainWindow()
+{
+    return kLaidOutPlace - platform::centredIn(kLaidOutScreen, TForm1::outerSize(false));
+}
+
 } // namespace
 
 TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
@@ -46,7 +60,7 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindow
     setWindowTitle(phrase::palette());
     setFont(platform::designFont(platform::kGothicFace, 12));
     setFixedSize(250, 497);
-    move(740, 203);
+    move(kLaidOutPlace);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, kPaletteGreen);
     // A draw disables the palette to block its input; it must not grey.
@@ -86,6 +100,21 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindow
         label->move(kPanelText[i].left, kPanelText[i].top);
         PanelLabels[i] = label;
     }
+}
+
+void TForm3::setVisible(bool visible)
+{
+    if (visible && !placed_ && Form1) {
+        placed_ = true;
+        // Beside the main window, which stands where it will before either
+        // is on the screen; owned by it, so the two go and come together.
+        Form1->placeOnScreen();
+        const QRect area = Form1->screen()->availableGeometry();
+        move(platform::placeBeside(area, Form1->outerFrame(false), Form1->outerFrame(true), size(),
+                                   offsetFromMainWindow()));
+        platform::belongTo(this, Form1);
+    }
+    QWidget::setVisible(visible);
 }
 
 void TForm3::showEvent(QShowEvent *event)

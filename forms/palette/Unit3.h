@@ -16,6 +16,9 @@ public:
     explicit TForm3(QWidget *parent = nullptr);
 
     void FormShow(QObject *Sender);
+    // The first showing places the palette beside the main window, on
+    // whatever screen the main window stands.
+    void setVisible(bool visible) override;
 
     // A draw locks the palette against every input while it runs.
     void lockForDraw() { setEnabled(false); }
@@ -63,6 +66,7 @@ private:
     void offerByKey(int slotIndex, int n);
 
     bool shown_ = false;
+    bool placed_ = false;
     int selectedBall_ = 0;
     int lastFocusedBall_ = 1;
     bool focusRingShown_ = false; // while the keyboard is in use, not the mouse

@@ -17,8 +17,8 @@
 # every process started here and removes the temporary files.
 
 E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-E2E_SCREEN_W=1024
-E2E_SCREEN_H=768
+E2E_SCREEN_W=${E2E_SCREEN_W:-1024}
+E2E_SCREEN_H=${E2E_SCREEN_H:-768}
 E2E_TMP=""
 E2E_APP=""
 E2E_XVFB_PID=""
@@ -26,7 +26,10 @@ E2E_WM_PID=""
 E2E_XEV_PID=""
 E2E_WINDOW_LOG=""
 E2E_APP_PIDS=()
+E2E_PULSE_PID=""
 APP_PID=""
+# The palette's client size, in device pixels: twice as large at scale 2.
+E2E_PALETTE_SIZE=250x497
 
 e2e_cleanup()
 {
@@ -37,6 +40,7 @@ e2e_cleanup()
     for pid in "${E2E_APP_PIDS[@]}" $E2E_XEV_PID $E2E_WM_PID $E2E_XVFB_PID; do
         wait "$pid" 2>/dev/null || true
     done
+    stop_sound_server
     [ -z "$E2E_TMP" ] || rm -rf "$E2E_TMP"
 }
 
@@ -94,6 +98,15 @@ e2e_init()
     # The same draws and refusals every run; a test that drops balls sets a
     # seed of its own, chosen for the refusals it wants.
     export ZAWAMORI_SEED=1
+    # No sound server but the test's own (start_sound_server): none of the
+    # caller's, and none that libpulse would start of itself.
+    unset PULSE_SERVER
+    mkdir "$XDG_CONFIG_HOME/pulse"
+    echo "autospawn = no" >"$XDG_CONFIG_HOME/pulse/client.conf"
+    # No session bus but the test's own either. Without an address libdbus
+    # forks to launch one, and under the sanitizers a child forked while
+    # another thread allocates can hang for good, and its parent with it.
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/no-session-bus"
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
     # The pixels looked at are those of the plain desktop: a Japanese desktop
@@ -134,6 +147,39 @@ e2e_init()
     done
     [ -e "$ready" ] || fail "openbox was not ready within 10 s"
     : >"$E2E_TMP/openbox.log"
+}
+
+# start_sound_server [LOG_LEVEL]: a private PulseAudio with no sound card:
+# its null sink "quiet" takes audio as fast as a card would play it, and its
+# monitor "quiet.monitor" hears what was played. PULSE_SERVER then points at
+# it. At LOG_LEVEL info (error unless given) pulse.log lists every stream
+# created, with its properties.
+start_sound_server()
+{
+    command -v pulseaudio >/dev/null && command -v pactl >/dev/null ||
+        fail "pulseaudio or pactl is missing (run scripts/setup)"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR/pulse"
+    cat >"$E2E_TMP/pulse.pa" <<EOF
+load-module module-null-sink sink_name=quiet
+set-default-sink quiet
+load-module module-native-protocol-unix auth-anonymous=1 socket=$XDG_RUNTIME_DIR/pulse/native
+EOF
+    pulseaudio -n -F "$E2E_TMP/pulse.pa" --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
+        --log-level="${1:-error}" >"$E2E_TMP/pulse.log" 2>&1 &
+    E2E_PULSE_PID=$!
+    disown "$!" # ended by stop_sound_server, without the shell reporting it
+    export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
+    await 20 pactl info >/dev/null 2>&1 || fail "PulseAudio did not start"
+}
+
+# stop_sound_server: ends the server start_sound_server started, if any.
+stop_sound_server()
+{
+    [ -n "$E2E_PULSE_PID" ] || return 0
+    kill -TERM "$E2E_PULSE_PID" 2>/dev/null || true
+    wait_for_exit "$E2E_PULSE_PID" 5 || kill -KILL "$E2E_PULSE_PID" 2>/dev/null || true
+    E2E_PULSE_PID=""
+    unset PULSE_SERVER
 }
 
 # start_app [ARGS...]: starts the executable in the background; its pid is in
@@ -389,7 +435,7 @@ modal_windows()
         [ "$id" = "$2" ] && continue
         local X Y WIDTH="" HEIGHT=""
         eval "$(window_geometry "$id")"
-        [ "${WIDTH}x$HEIGHT" = 250x497 ] || echo "$id"
+        [ "${WIDTH}x$HEIGHT" = "$E2E_PALETTE_SIZE" ] || echo "$id"
     done
 }
 
@@ -617,11 +663,22 @@ slot_frame()
     case $navy in 4) echo navy ;; 0) echo none ;; *) echo mixed ;; esac
 }
 
+# palette_place: screen X Y of the palette's corner, as the X server has it;
+# it stands beside the main window, wherever the screen lets it.
+palette_place()
+{
+    local id X="" Y="" WIDTH HEIGHT
+    id=$(wait_for_window --size "$E2E_PALETTE_SIZE" '.*') || fail "no palette on the screen"
+    eval "$(window_geometry "$id")"
+    echo "$X $Y"
+}
+
 # palette_ball_corner N: screen X Y of ball N's top-left corner in the palette.
 palette_ball_corner()
 {
-    local n=$1 row=$((($1 - 1) % 10))
-    echo "$((740 + 8 + 48 * ((n - 1) / 10))) $((203 + (row < 5 ? 8 : 20) + 48 * row))"
+    local n=$1 row=$((($1 - 1) % 10)) px py
+    read -r px py <<<"$(palette_place)"
+    echo "$((px + 8 + 48 * ((n - 1) / 10))) $((py + (row < 5 ? 8 : 20) + 48 * row))"
 }
 
 # --- A GNOME compositor: mutter nested on the Xvfb screen, with its XWayland.

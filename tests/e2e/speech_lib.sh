@@ -19,7 +19,6 @@
 E2E_SPEECH_PIDS=()
 E2E_SPEECH_LOG=""
 E2E_SPEECHD_PID=""
-E2E_PULSE_PID=""
 
 speech_cleanup()
 {
@@ -37,11 +36,12 @@ speech_cleanup()
         kill -KILL "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
-    # Gently next: the bus launcher takes its own bus down when it ends.
-    for pid in "${E2E_SPEECH_PIDS[@]}" $E2E_SPEECHD_PID $E2E_PULSE_PID; do
+    # Gently next: the bus launcher takes its own bus down when it ends; the
+    # sound server goes last, with the screen.
+    for pid in "${E2E_SPEECH_PIDS[@]}" $E2E_SPEECHD_PID; do
         kill -TERM "$pid" 2>/dev/null || true
     done
-    for pid in "${E2E_SPEECH_PIDS[@]}" $E2E_SPEECHD_PID $E2E_PULSE_PID; do
+    for pid in "${E2E_SPEECH_PIDS[@]}" $E2E_SPEECHD_PID; do
         wait_for_exit "$pid" 5 || true
         kill -KILL "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
@@ -62,20 +62,8 @@ speech_init()
     # write stays in the test's own home and runtime folder.
     mkdir -p "$HOME" "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 
-    # A sound server with no sound card: its null sink takes the audio as
-    # fast as a card would play it, so speech lasts as long as it would.
-    mkdir -m 700 "$XDG_RUNTIME_DIR/pulse"
-    cat >"$E2E_TMP/pulse.pa" <<EOF
-load-module module-null-sink sink_name=quiet
-set-default-sink quiet
-load-module module-native-protocol-unix auth-anonymous=1 socket=$XDG_RUNTIME_DIR/pulse/native
-EOF
-    pulseaudio -n -F "$E2E_TMP/pulse.pa" --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
-        --log-level=error >"$E2E_TMP/pulse.log" 2>&1 &
-    E2E_PULSE_PID=$!
-    disown "$!"
-    export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
-    await 20 pactl info >/dev/null 2>&1 || fail "PulseAudio did not start"
+    # Speech lasts as long as it would on a sound card.
+    start_sound_server
 
     mkdir -p "$E2E_TMP/speechd-log"
     cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<EOF

@@ -51,9 +51,9 @@ frame_of()
 drag_ball()
 {
     local n=$1 slot=$2
-    local from_x=$((740 + 8 + 48 * ((n - 1) / 10) + 19))
-    local row=$(((n - 1) % 10))
-    local from_y=$((203 + (row < 5 ? 8 : 20) + 48 * row + 19))
+    local from_x from_y
+    read -r from_x from_y <<<"$(palette_ball_corner "$n")"
+    from_x=$((from_x + 19)) from_y=$((from_y + 19))
     local to_x=$((X + SLOT_LEFTS[slot - 1] + 19)) to_y=$((Y + SLOT_TOP + 19)) step
     xdotool mousemove --sync "$from_x" "$from_y"
     sleep 0.1
@@ -79,7 +79,7 @@ wait_for_showings "$MASCOT" 1 30 || fail "the greeting did not show and close it
 eval "$(window_geometry "$main")"
 
 screenshot "$E2E_TMP/start.png"
-[ "$(ball_at "$E2E_TMP/start.png" $((740 + 8)) $((203 + 20 + 48 * 6)))" = 7 ] ||
+[ "$(ball_at "$E2E_TMP/start.png" $(palette_ball_corner 7))" = 7 ] ||
     fail "the palette does not show ball 7 where expected"
 [ "$(slot_ball "$E2E_TMP/start.png" 3)" = 0 ] || fail "slot 3 does not start blank"
 [ "$(frame_of "$E2E_TMP/start.png" 3)" = none ] || fail "slot 3 starts with a frame"

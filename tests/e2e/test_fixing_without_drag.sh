@@ -38,7 +38,7 @@ ring_is()
 
 keep_shot()
 {
-    [ -n "${E2E_SHOTS:-}" ] && convert "$1" -crop "${PALETTE}+740+203" +repage "$E2E_SHOTS/$2" || true
+    [ -n "${E2E_SHOTS:-}" ] && convert "$1" -crop "${PALETTE}+$(palette_place | tr ' ' +)" +repage "$E2E_SHOTS/$2" || true
 }
 
 start_window_log

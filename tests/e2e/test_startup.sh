@@ -56,7 +56,8 @@ greet_ms=$(ms_between "$greet_shown" "$greet_hidden")
     fail "greeting at $greet_x,$greet_y, expected 68,-140 from the main window's corner $main_frame_x,$main_frame_y"
 
 # --- the greeting comes once: going to the palette and back does not bring it again
-xdotool mousemove --sync $((740 + 244)) $((203 + 100)) click 1 # the palette's right margin, beside the balls
+read -r palette_x palette_y <<<"$(palette_place)"
+xdotool mousemove --sync $((palette_x + 244)) $((palette_y + 100)) click 1 # the palette's right margin, beside the balls
 active_is "$palette" 5 || fail "a click on the palette did not activate it"
 xdotool windowactivate --sync "$main" 2>/dev/null
 active_is "$main" 5 || fail "the main window did not become active again"

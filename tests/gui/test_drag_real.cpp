@@ -26,6 +26,11 @@ protected:
         // This platform activates windows: without this the greeting would
         // open, modal, inside the first drag loop and block the drop.
         showMainGreeted(seedWhereNextDropPasses());
+        // The drag loop finds its target by the pointer's place. This
+        // platform's small screen has no room for the palette beside
+        // the main window, so it stands over it there; put it aside as on a
+        // screen of the size the windows were laid out for.
+        Form3->move(740, 203);
     }
 
     // Presses `from`, then, from a timer, moves over `to` in a few steps and

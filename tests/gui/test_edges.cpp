@@ -90,8 +90,8 @@ TEST_F(EdgesTest, PaletteStaysOnACloseRequest)
 TEST_F(EdgesTest, AllFilesEntryListsEveryFile)
 {
     Form1->N1Click(named<QAction>("N1"));
-    ASSERT_EQ(prompt.fileChoices.size(), 1u);
-    const QStringList filters = platform::qtNameFilters(prompt.fileChoices[0].filter);
+    ASSERT_EQ(prompt.fileDialogFilters.size(), 1);
+    const QStringList filters = platform::qtNameFilters(prompt.fileDialogFilters[0]);
     ASSERT_EQ(filters.size(), 2);
     EXPECT_TRUE(filters[0].startsWith(QStringLiteral("ビットマップ (")));
     EXPECT_TRUE(filters[1].startsWith(QStringLiteral("すべてのファイル (")));

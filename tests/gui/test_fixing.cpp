@@ -12,8 +12,10 @@
 #include <QFrame>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
 
 #include <memory>
 #include <vector>
@@ -97,7 +99,11 @@ protected:
 TEST_F(FixingTest, PaletteHoldsTheBallsWhereDesigned)
 {
     EXPECT_TRUE(Form3->isVisible());
-    EXPECT_EQ(Form3->pos(), QPoint(740, 203));
+    // Where it stands depends on the screen (checked on real screens end to
+    // end); on this one, wholly on it, owned by the main window.
+    EXPECT_TRUE(Form3->screen()->availableGeometry().contains(Form3->frameGeometry()));
+    ASSERT_NE(Form3->windowHandle(), nullptr);
+    EXPECT_EQ(Form3->windowHandle()->transientParent(), Form1->windowHandle());
     EXPECT_EQ(Form3->size(), QSize(250, 497));
     EXPECT_TRUE(Form3->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(Form3->windowFlags() & Qt::WindowType_Mask, Qt::Tool);

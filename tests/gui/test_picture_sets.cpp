@@ -1,5 +1,6 @@
 // Whole picture sets from the picture folder: loading, the page-by-page
-// presentation, the slot refresh, and loads that fail part-way.
+// presentation, the slot refresh, and loads that fail part-way and change
+// nothing.
 #include "FormsFixture.h"
 #include "NoticesShown.h"
 #include "PictureTesting.h"
@@ -223,12 +224,19 @@ TEST_F(PictureSetsTest, SampleSetByDoubleClickThenTheNumberSetAgain)
         EXPECT_TRUE(samePixels(Form1->picture(i), numberPicture(i))) << "index " << i;
 }
 
-TEST_F(PictureSetsTest, AFailingFileStopsTheLoadThereWithoutPresentation)
+// A set loads whole or not at all: one bad file keeps every picture as it
+// was, so the balls never come from two sets at once.
+TEST_F(PictureSetsTest, AFailingFileLeavesEveryPictureAsItWasWithoutPresentation)
 {
     const auto garbage = [](const QString &path) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("GIF89a, not a bitmap at all");
+    };
+    const auto text = [](const QString &path) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("03 09 21 33 38 42\n");
     };
     const auto truncate = [](const QString &path) {
         QFile file(path);
@@ -248,7 +256,10 @@ TEST_F(PictureSetsTest, AFailingFileStopsTheLoadThereWithoutPresentation)
         {"index 10 missing", false, 10, 9, nullptr, {}},
         {"index 10 missing, later files present", false, 10, 43, nullptr, {}},
         {"index 10 no bitmap", false, 10, 43, garbage, QStringLiteral("ビットマップイメージが不正です")},
+        {"index 5 a text file", false, 5, 43, text, QStringLiteral("ビットマップイメージが不正です")},
         {"index 10 truncated", false, 10, 43, truncate, QStringLiteral("ストリームからの読み込みエラー")},
+        {"index 43 truncated, sample set", true, 43, 43, truncate,
+         QStringLiteral("ストリームからの読み込みエラー")},
     };
 
     platform::Label *const label48 = sampleLabel();
@@ -280,14 +291,12 @@ TEST_F(PictureSetsTest, AFailingFileStopsTheLoadThereWithoutPresentation)
         else
             button("Button5")->click();
 
-        const QString text = c.text.isEmpty()
-                                 ? QStringLiteral("ファイル ") + QDir::toNativeSeparators(failingPath) +
-                                       QStringLiteral(" は開けません")
-                                 : c.text;
-        EXPECT_EQ(prompt.errorReports, QStringList{text});
-        for (int i = 0; i < c.failing; ++i)
-            EXPECT_TRUE(samePixels(Form1->picture(i), picture(i))) << "index " << i;
-        for (int i = c.failing; i < kPictureCount; ++i)
+        const QString reported = c.text.isEmpty()
+                                     ? QStringLiteral("ファイル ") + QDir::toNativeSeparators(failingPath) +
+                                           QStringLiteral(" は開けません")
+                                     : c.text;
+        EXPECT_EQ(prompt.errorReports, QStringList{reported});
+        for (int i = 0; i < kPictureCount; ++i)
             EXPECT_TRUE(samePixels(Form1->picture(i), original[i])) << "index " << i;
         EXPECT_TRUE(pages.empty());
         EXPECT_TRUE(notices.said.empty()); // the error box says it
@@ -364,7 +373,8 @@ TEST_F(PictureSetsTest, PictureFolderBesideTheExecutableElseThePerUserOne)
         const QString folder = c.read == Source::Beside ? pictureFolder() : userFolder;
         const std::function<QImage(int)> expected =
             c.read == Source::Beside ? std::function<QImage(int)>(besidePicture) : userPicture;
-        const int loaded = c.failing < 0 ? kPictureCount : c.failing;
+        // A failure keeps every picture as it was.
+        const int loaded = c.failing < 0 ? kPictureCount : 0;
         if (c.failing < 0) {
             EXPECT_TRUE(prompt.errorReports.isEmpty()) << prompt.errorReports.join('\n').toStdString();
         } else {

@@ -157,11 +157,11 @@ TEST_F(PictureViewTest, PickingTwiceKeepsTheSecondAndApplyingTakesIt)
     EXPECT_TRUE(samePixels(shownNew(7), big.copy(0, 0, 38, 38)));
     EXPECT_TRUE(Form1->isReplaced(7));
     pick(7, QString());
-    EXPECT_EQ(prompt.fileChoices.back().fileName, second);
+    EXPECT_EQ(prompt.fileDialogFiles.back(), second);
 
     // A cancel keeps the file name for the next opening of the dialog.
     pick(7, QString());
-    EXPECT_EQ(prompt.fileChoices.back().fileName, second);
+    EXPECT_EQ(prompt.fileDialogFiles.back(), second);
     EXPECT_TRUE(samePixels(Form1->picture(7), original[7])) << "not yet applied";
 
     button("Button4")->click();

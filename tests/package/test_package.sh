@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The Debian package as scripts/package makes it: exactly the expected files,
 # with their modes and owner, a stripped executable, the icons at their sizes,
-# the fonts and Qt among the dependencies, a desktop entry that starts the
-# installed executable; lintian (no errors), desktop-file-validate and
-# appstreamcli accept it; and it is reproducible: a second build from a fresh
-# copy of the sources, in folders of other names, gives the same bytes.
+# the fonts, Qt and the sounds' library among the dependencies, a desktop
+# entry that starts the installed executable; lintian (no errors),
+# desktop-file-validate and appstreamcli accept it; and it is reproducible: a
+# second build from a fresh copy of the sources, in folders of other names,
+# gives the same bytes.
 #
 #   test_package.sh SOURCE_DIR BUILD_DIR VERSION APPSTREAM_ID
 #
@@ -28,9 +29,9 @@ name="zawamori_${version}_$(dpkg --print-architecture).deb"
 dpkg-deb -c "$deb" >"$tmp/listing"
 awk '$1 !~ /^d/ { print $1, $2, $6 }' "$tmp/listing" | sort >"$tmp/files"
 {
-    echo "-rwxr-xr-x root/root ./usr/bin/zawamori"
+    echo "-rwxr-xr-x root/root ./usr/games/zawamori"
     for file in applications/zawamori.desktop doc/zawamori/changelog.gz doc/zawamori/copyright \
-        icons/hicolor/32x32/apps/zawamori.png man/man6/zawamori.6.gz metainfo/$app_id.metainfo.xml; do
+        icons/hicolor/32x32/apps/zawamori.png man/man6/zawamori.6.gz man/ja/man6/zawamori.6.gz metainfo/$app_id.metainfo.xml; do
         echo "-rw-r--r-- root/root ./usr/share/$file"
     done
     for icon in "$src"/assets/zawamori-*.png; do
@@ -48,21 +49,26 @@ awk '$1 ~ /^d/ && ($1 != "drwxr-xr-x" || $2 != "root/root")' "$tmp/listing" | gr
 
 dpkg-deb -x "$deb" "$tmp/root"
 usr=$tmp/root/usr
-file "$usr/bin/zawamori" | grep -q 'ELF.*, stripped' || fail "not a stripped executable: $(file -b "$usr/bin/zawamori")"
+file "$usr/games/zawamori" | grep -q 'ELF.*, stripped' || fail "not a stripped executable: $(file -b "$usr/games/zawamori")"
 for icon in "$usr"/share/icons/hicolor/*/apps/zawamori.png; do
     size=$(basename "$(dirname "$(dirname "$icon")")")
     file -b "$icon" | grep -q "PNG image data, ${size/x/ x }," || fail "icon $size is $(file -b "$icon")"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n libqt6widgets6 libqt6gui6 libc6; do
+for package in fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n libqt6widgets6 libqt6gui6 libc6 \
+    libcanberra0; do
     grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for package in libcanberra-pulse sound-theme-freedesktop; do
+    grep -qE "(^|, )$package( |,|$)" <<<"$recommends" || fail "Recommends lacks $package: $recommends"
+done
 exec_line=$(sed -n 's/^Exec=//p' "$usr/share/applications/zawamori.desktop")
-[ -x "$usr/bin/${exec_line%% *}" ] || fail "the desktop entry runs '$exec_line', not the packed executable"
+[ -x "$usr/games/${exec_line%% *}" ] || fail "the desktop entry runs '$exec_line', not the packed executable"
 
 # Neither the sources' folder nor the build folder is named in the program.
 for folder in "$src" "$build"; do
-    ! grep -qaF "$folder" "$usr/bin/zawamori" || fail "the executable names the folder $folder"
+    ! grep -qaF "$folder" "$usr/games/zawamori" || fail "the executable names the folder $folder"
 done
 
 # The copy: the files as they stand, not yet committed ones included, with

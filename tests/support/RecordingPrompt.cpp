@@ -39,7 +39,9 @@ void RecordingPrompt::showErrorReport(const QString &text)
 bool RecordingPrompt::chooseFile(platform::FileChoice &choice)
 {
     fileDialogTitles << choice.title;
-    fileChoices.push_back(choice);
+    fileDialogFolders << choice.initialDir;
+    fileDialogFilters << choice.filter;
+    fileDialogFiles << choice.fileName;
     events << QStringLiteral("file:") + choice.title;
     if (fileAnswers.isEmpty())
         return false;
@@ -57,5 +59,7 @@ void RecordingPrompt::clear()
     messages.clear();
     errorReports.clear();
     fileDialogTitles.clear();
-    fileChoices.clear();
+    fileDialogFolders.clear();
+    fileDialogFilters.clear();
+    fileDialogFiles.clear();
 }

@@ -27,8 +27,9 @@ public:
     QStringList messages;
     QStringList errorReports;
     QStringList fileDialogTitles;
-    // Each file dialog as it was opened: its title, filter, offered file.
-    std::vector<platform::FileChoice> fileChoices;
+    QStringList fileDialogFolders; // the folder each dialog was to start in
+    QStringList fileDialogFilters;
+    QStringList fileDialogFiles; // the file each dialog offered: the one chosen last
 
     // The next answers of the file dialog: a path, or empty for cancel.
     QStringList fileAnswers;

@@ -51,6 +51,9 @@ public:
         setenv(kSealedVariable, root_.c_str(), 1);
         // A seed from the caller's shell would make the start-up draws differ.
         unsetenv("ZAWAMORI_SEED");
+        // A sound server where there is none: a test's real beeps reach
+        // neither the caller's speakers nor a server libpulse would start.
+        setenv("PULSE_SERVER", ("unix:" + (root_ / "runtime" / "no-sound-server").string()).c_str(), 1);
         pinLanguageScaleAndLook();
     }
     ~SealedEnvironment()

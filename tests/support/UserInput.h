@@ -20,10 +20,18 @@ inline void click(QWidget *widget, QPoint at = {})
                       widget->mapTo(widget->window(), at));
 }
 
+// The window itself has the keyboard. (Qt counts a window active while a
+// window it owns has the keyboard, as the main window is while the palette
+// has it; QTest::qWaitForWindowActive would not wait then.)
+inline bool becomesActive(QWidget *window)
+{
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
 inline void activate(QWidget *window)
 {
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(becomesActive(window));
 }
 
 // A key pressed on whatever has the keyboard focus, shortcuts included.
@@ -40,7 +48,7 @@ inline void focusBallByKeys(int n)
 {
     activate(Form1);
     press(Qt::Key_F6);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form3));
+    ASSERT_TRUE(becomesActive(Form3));
     Form3->imgPic[1]->setFocus();
     for (int k = 0; k < (n - 1) / 10; ++k)
         press(Qt::Key_Right);

@@ -1,0 +1,89 @@
+// The main window's context menu: copying the pick and the picture settings
+// view. A right-click on the window opens it, and so do the Menu key and
+// Shift+F10 wherever the focus is in the window, except on a picture of the
+// view, which has its own menu.
+#include "forms/main/Unit1.h"
+
+#include "forms/Phrasebook.h"
+#include "platform/Controls.h"
+#include "platform/ErrorGuard.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+
+using platform::guard;
+
+void TForm1::buildWindowMenu()
+{
+    windowMenu_ = new QMenu(this);
+    windowMenu_->setObjectName(QStringLiteral("windowMenu"));
+
+    copyAction_ = windowMenu_->addAction(QStringLiteral("コピー"));
+    copyAction_->setObjectName(QStringLiteral("copyPick"));
+    copyAction_->setShortcuts(QKeySequence::Copy);
+    // On the window as well, so Ctrl+C works with the menu closed.
+    addAction(copyAction_);
+    connect(copyAction_, &QAction::triggered, this, whileOpen([this] { copyPick(); }));
+
+    pictureViewAction_ = windowMenu_->addAction(QStringLiteral("ボールの絵の設定…"));
+    pictureViewAction_->setObjectName(QStringLiteral("pictureView"));
+    // Checked while the view is open: choosing it again closes the view.
+    pictureViewAction_->setCheckable(true);
+    connect(pictureViewAction_, &QAction::triggered, this, whileOpen([this] { togglePictureView(); }));
+    connect(windowMenu_, &QMenu::aboutToShow, this, [this] { pictureViewAction_->setChecked(ViewOpen); });
+}
+
+void TForm1::openWindowMenu(const QPoint &globalPos)
+{
+    windowMenu_->exec(globalPos);
+}
+
+void TForm1::togglePictureView()
+{
+    if (ViewOpen) {
+        closeViewSaying(false);
+        return;
+    }
+    btnViewClick(btnView);
+    // The keyboard goes where the user wanted to be: the first page's picture.
+    ImgSetOld[pageFocus_[0]]->setFocus(Qt::OtherFocusReason);
+    announce(phrase::pictureViewOpened());
+}
+
+void TForm1::bringFocusIntoSight()
+{
+    QWidget *focused = focusWidget();
+    for (QWidget *control : std::initializer_list<QWidget *>{Button3, Button4, Button5, PageControl1}) {
+        if (focused && (focused == control || control->isAncestorOf(focused))) {
+            Button2->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (event->reason() != QContextMenuEvent::Mouse) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    platform::guarded([&] { openWindowMenu(event->globalPos()); });
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    if (!platform::isContextMenuKey(event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // At the control with the focus, as a menu opened by keys stands.
+    QWidget *at = focusWidget() && isAncestorOf(focusWidget()) ? focusWidget() : this;
+    platform::guarded([&] { openWindowMenu(at->mapToGlobal(at->rect().center())); });
+}
