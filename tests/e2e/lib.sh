@@ -430,12 +430,11 @@ close_window()
 # the palette, one id a line: a remark of the mascot, a message box.
 modal_windows()
 {
-    local id
+    local id palettes
+    palettes=" $(find_windows --pid "$1" "^$E2E_PALETTE_NAME\$" | tr '\n' ' ') "
     for id in $(find_windows --pid "$1"); do
         [ "$id" = "$2" ] && continue
-        local X Y WIDTH="" HEIGHT=""
-        eval "$(window_geometry "$id")"
-        [ "${WIDTH}x$HEIGHT" = "$E2E_PALETTE_SIZE" ] || echo "$id"
+        [[ $palettes == *" $id "* ]] || echo "$id"
     done
 }
 
@@ -668,7 +667,7 @@ slot_frame()
 palette_place()
 {
     local id X="" Y="" WIDTH HEIGHT
-    id=$(wait_for_window --size "$E2E_PALETTE_SIZE" '.*') || fail "no palette on the screen"
+    id=$(wait_for_window "$E2E_PALETTE_NAME") || fail "no palette on the screen"
     eval "$(window_geometry "$id")"
     echo "$X $Y"
 }
