@@ -2,6 +2,8 @@
 
 #include "platform/AppInfo.h"
 #include "platform/FocusReturn.h"
+#include "platform/SystemMessageBox.h"
+#include "platform/SystemSound.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,7 +49,7 @@ int runModal(QDialog &dialog)
 
 class QtPrompt final : public Prompt {
 public:
-    void beep(BeepKind) override { QApplication::beep(); }
+    void beep(BeepKind kind) override { playSystemSound(kind); }
 
     void showMessage(const QString &text) override
     {
@@ -58,9 +60,7 @@ public:
 
     void showSystemError(const QString &text, const QString &caption) override
     {
-        QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
-        showTextAsTyped(box);
-        box.exec();
+        showSystemErrorBox(text, caption);
     }
 
     void showErrorReport(const QString &text) override
