@@ -112,6 +112,7 @@ Failure cannotOpen(const QString &path)
 void openRegularFile(QFile &file, const QString &path)
 {
 #ifdef _WIN32
+    file.setFileName(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw cannotOpen(path);
 #else
