@@ -63,6 +63,19 @@ start_wine()
     E2E_APP_PIDS+=("$APP_PID")
 }
 
+# focus_is WINDOW [SECONDS]: true once WINDOW has the X input focus. Wine
+# leaves the window manager out of a frameless window's activation, so the
+# active window says nothing about the palette.
+focus_is()
+{
+    local i tries=$((${2:-5} * 20))
+    for ((i = 0; i < tries; i++)); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
 # keep_shot FILE NAME: keeps the screenshot FILE as NAME in E2E_SHOTS.
 keep_shot()
 {
