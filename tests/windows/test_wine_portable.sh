@@ -21,7 +21,10 @@ cd "$E2E_TMP/elsewhere" || fail "no folder to start from"
 start_wine "$(winepath -w "$exe")"
 main=$(wait_for_window --pid "$APP_PID" --size "$MAIN" --timeout 60 Zawamori) ||
     fail "the portable copy showed no main window; windows: $(describe_windows "$APP_PID")"
-wait_for_showings "$MASCOT" 1 30 || fail "the greeting did not show and close itself"
+wait_for_window --pid "$APP_PID" --size "$MASCOT" '.*' >/dev/null || fail "the greeting did not show"
+screenshot "$E2E_TMP/greeting.png"
+keep_shot "$E2E_TMP/greeting.png" wine-greeting.png
+wait_for_showings "$MASCOT" 1 30 || fail "the greeting did not close itself"
 close_main "$APP_PID" "$main"
 wait_for_exit "$APP_PID" 30
 rc=$?
