@@ -2,11 +2,11 @@
 
 #include "platform/BmpDecoder.h"
 #include "platform/Failure.h"
+#include "platform/RegularFile.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdint>
@@ -15,12 +15,6 @@
 #include <stdexcept>
 #include <utility>
 #include <vector>
-
-#ifndef _WIN32
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace platform {
 
@@ -106,29 +100,6 @@ Failure cannotOpen(const QString &path)
     return Failure(text.toStdString());
 }
 
-// Opens `path` for reading only if it is a regular file. Opening a FIFO
-// waits for a writer, and a device or a folder has no picture to give, so
-// the file is opened without waiting and looked at before a byte is read.
-void openRegularFile(QFile &file, const QString &path)
-{
-#ifdef _WIN32
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw cannotOpen(path);
-#else
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        throw cannotOpen(path);
-    struct stat info {};
-    const int flags = fcntl(fd, F_GETFL);
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0 ||
-        fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
-        !file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        throw cannotOpen(path);
-    }
-#endif
-}
-
 } // namespace
 
 QImage toQImage(DecodedBitmap bitmap)
@@ -153,7 +124,8 @@ QImage toQImage(DecodedBitmap bitmap)
 BmpPicture BmpFileReader::read(const QString &path)
 {
     QFile file;
-    openRegularFile(file, path);
+    if (!openRegularFile(file, path))
+        throw cannotOpen(path);
     DecodedBitmap bitmap;
     // Files in the kernel's own folders report no size.
     if (file.size() == 0) {

@@ -30,6 +30,7 @@ DisplayEnvironment displayEnvironment();
 bool xDisplayOpens(const std::string &display);
 
 // Sets QT_QPA_PLATFORM as chosen; call before the application object exists.
+// Does nothing on Windows, which has one windowing system.
 void choosePlatformForSession();
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -36,11 +37,9 @@ private:
     Outcome outcome_ = Outcome::Unavailable;
     std::string problem_;
     std::string path_;
-#ifdef _WIN32
-    void *handle_ = nullptr;
-#else
-    int fd_ = -1;
-#endif
+    // The system's hold on the lock: a locked file or a named mutex.
+    struct Lock;
+    std::unique_ptr<Lock> lock_;
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/AppInfo.h"
 #include "platform/FocusReturn.h"
+#include "platform/SystemMessageBox.h"
 #include "platform/SystemSound.h"
 
 #include <QApplication>
@@ -59,9 +60,7 @@ public:
 
     void showSystemError(const QString &text, const QString &caption) override
     {
-        QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
-        showTextAsTyped(box);
-        box.exec();
+        showSystemErrorBox(text, caption);
     }
 
     void showErrorReport(const QString &text) override

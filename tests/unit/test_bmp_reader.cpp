@@ -29,14 +29,18 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+// FIFOs, sockets and links to devices are the Unix build's own cases.
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <thread>
-#include <tuple>
 #include <unistd.h>
-#include <utility>
-#include <vector>
+#endif
 
 namespace {
 
@@ -906,6 +910,8 @@ TEST_F(BmpFile, ReportsAFileThatCannotBeOpenedByItsPath)
     EXPECT_EQ(readFailureText(relative), cannotOpen(relative));
 }
 
+#ifndef _WIN32
+
 // The failure text of reading `path`, on a thread of its own: a read that
 // blocks would never come back, so one still waiting after 30 s ends the
 // program as failed.
@@ -967,6 +973,8 @@ TEST_F(BmpFile, RefusesWhatIsNoRegularFileWithoutReadingOrWaiting)
         EXPECT_EQ(reader.bytesRead(), 0);
     }
 }
+
+#endif
 
 TEST_F(BmpFile, ReadsOpaqueAndTranslucentBitmaps)
 {

@@ -1,8 +1,5 @@
 #include "platform/InstanceGuard.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#else
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -11,32 +8,17 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace platform {
 
-#ifdef _WIN32
-
-InstanceGuard::InstanceGuard(const std::string &name)
-{
-    const std::wstring wide(name.begin(), name.end());
-    handle_ = CreateMutexW(nullptr, TRUE, wide.c_str());
-    const DWORD error = GetLastError();
-    if (handle_ && error == 0) {
-        outcome_ = Outcome::Held;
-    } else if (error == ERROR_ALREADY_EXISTS || error == ERROR_ACCESS_DENIED) {
-        // Access is denied when the mutex exists under another account.
-        outcome_ = Outcome::HeldByAnotherCopy;
-    } else {
-        outcome_ = Outcome::Unavailable;
-        problem_ = "mutex " + name + ": system error " + std::to_string(error);
+struct InstanceGuard::Lock {
+    ~Lock()
+    {
+        if (fd >= 0)
+            close(fd);
     }
-}
-
-// The mutex stays with the process; the system releases it at the end.
-InstanceGuard::~InstanceGuard() = default;
-
-#else
+    int fd = -1;
+};
 
 namespace {
 
@@ -117,13 +99,15 @@ InstanceGuard::InstanceGuard(const std::string &name)
         return;
     }
     path_ = folder.path + "/" + name + ".lock";
+    lock_ = std::make_unique<Lock>();
+    int &fd = lock_->fd;
     // O_CLOEXEC: a child process must not inherit, and so keep, the lock.
-    fd_ = open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
-    if (fd_ < 0) {
+    fd = open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    if (fd < 0) {
         problem_ = path_ + ": " + systemReason(errno);
         return;
     }
-    if (flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
         outcome_ = Outcome::Held;
     } else if (errno == EWOULDBLOCK) {
         outcome_ = Outcome::HeldByAnotherCopy;
@@ -132,12 +116,6 @@ InstanceGuard::InstanceGuard(const std::string &name)
     }
 }
 
-InstanceGuard::~InstanceGuard()
-{
-    if (fd_ >= 0)
-        close(fd_);
-}
-
-#endif
+InstanceGuard::~InstanceGuard() = default;
 
 } // namespace platform

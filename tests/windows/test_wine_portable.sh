@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The portable copy: the zip unpacked in a folder of the user's, run from
+# another folder; it greets, loads a picture set from picture\ beside
+# zawamori.exe, says goodbye and ends with 0.
+#
+#   test_wine_portable.sh ZIP
+source "$(dirname "$0")/wine_lib.sh"
+zip=${1:-}
+[ -f "$zip" ] || { echo "FAIL: usage: $0 ZIP" >&2; exit 1; }
+wine_init
+
+MASCOT=292x273
+MAIN=378x187
+unpacked="$WINE_C/users/$(id -un)/Desktop/portable"
+mkdir -p "$unpacked" "$E2E_TMP/elsewhere"
+unzip -q "$zip" -d "$unpacked" || fail "cannot unpack $zip"
+exe=$(find "$unpacked" -name zawamori.exe)
+[ -n "$exe" ] || fail "no zawamori.exe in $zip"
+
+# A picture set beside the program, in a colour of its own per file.
+colour_of()
+{
+    echo "$((200 - $1 * 3)),$((30 + $1 * 5)),$((60 + ($1 % 5) * 30))"
+}
+mkdir "$(dirname "$exe")/picture"
+for ((i = 0; i <= 43; i++)); do
+    printf -v name '%02d.bmp' "$i"
+    convert -size 38x38 "xc:rgb($(colour_of "$i"))" -type TrueColor "BMP3:$(dirname "$exe")/picture/$name" ||
+        fail "cannot write $name"
+done
+slot1_shows_new_blank()
+{
+    [ "$(pixel $((X + SLOT_LEFTS[0] + 19)) $((Y + SLOT_TOP + 19)) "$1")" = "$(colour_of 0)" ]
+}
+
+start_window_log
+cd "$E2E_TMP/elsewhere" || fail "no folder to start from"
+start_wine "$(winepath -w "$exe")"
+main=$(wait_for_window --pid "$APP_PID" --size "$MAIN" --timeout 60 Zawamori) ||
+    fail "the portable copy showed no main window; windows: $(describe_windows "$APP_PID")"
+wait_for_window --pid "$APP_PID" --size "$MASCOT" '.*' >/dev/null || fail "the greeting did not show"
+screenshot "$E2E_TMP/greeting.png"
+keep_shot "$E2E_TMP/greeting.png" wine-greeting.png
+wait_for_showings "$MASCOT" 1 30 || fail "the greeting did not close itself"
+xdotool windowactivate --sync "$main" 2>/dev/null
+active_is "$main" 5 || fail "the main window did not get the keyboard after the greeting"
+eval "$(window_geometry "$main")"
+xdotool key --clearmodifiers Tab Tab Tab space # " すべて数字に戻す "
+shot_until "$E2E_TMP/pictures.png" 30 slot1_shows_new_blank ||
+    fail "slot 1 does not show picture\\00.bmp ($(colour_of 0)): $(pixel $((X + SLOT_LEFTS[0] + 19)) $((Y + SLOT_TOP + 19)) "$E2E_TMP/pictures.png")"
+close_main "$APP_PID" "$main"
+wait_for_exit "$APP_PID" 30
+rc=$?
+[ "$rc" -eq 0 ] || fail "the portable copy ended with $rc, expected 0"
+exit 0

@@ -1,0 +1,110 @@
+# shellcheck shell=bash
+# Helpers for the Windows program's tests under Wine: the end-to-end helpers
+# (Xvfb, openbox, xdotool, the window log) and a fresh Wine prefix of the
+# test's own, in a Japanese locale, removed at the end.
+#
+#   source "$(dirname "$0")/wine_lib.sh"
+#   wine_init            # screen, window manager and prefix
+#   start_wine PROGRAM [ARGS...]; pid=$APP_PID
+#
+# E2E_SHOTS, when set to a folder, keeps the screenshots keep_shot names.
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+
+wine_cleanup()
+{
+    # Every process of this prefix, and the prefix's server, before its files go.
+    [ -z "${WINEPREFIX:-}" ] || wineserver -k 2>/dev/null || true
+    e2e_cleanup
+}
+
+# wine_init [--no-screen]: a prefix ready to run programs in; with the screen
+# unless told otherwise.
+wine_init()
+{
+    local tool
+    for tool in wine wineserver; do
+        command -v "$tool" >/dev/null || {
+            echo "FAIL: $tool is missing (run scripts/package-windows)" >&2
+            exit 1
+        }
+    done
+    if [ "${1:-}" = --no-screen ]; then
+        E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/zawamori-wine.XXXXXX") || exit 1
+        export HOME="$E2E_TMP/home"
+        mkdir -m 700 "$HOME"
+        unset DISPLAY WAYLAND_DISPLAY
+    else
+        e2e_init "$(command -v wine)"
+    fi
+    trap wine_cleanup EXIT
+    trap 'exit 130' INT TERM HUP
+    unset QT_QPA_PLATFORM
+    # Wine's own dialogs, the system message box among them, speak the
+    # locale's language.
+    export LANG=ja_JP.UTF-8
+    locale -a 2>/dev/null | grep -qix 'ja_JP.utf8' || fail "the locale ja_JP.UTF-8 is missing (run scripts/package-windows)"
+    # No Mono and no Gecko: nothing asks to download them.
+    export WINEPREFIX="$E2E_TMP/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    wine wineboot -i >"$E2E_TMP/wineboot.log" 2>&1 || fail "wineboot could not make the prefix"
+    wineserver -w
+    : >"$E2E_TMP/wineboot.log"
+    WINE_C="$WINEPREFIX/drive_c"
+    WINE_APPDATA="$WINE_C/users/$(id -un)/AppData/Roaming"
+    [ -d "$WINE_APPDATA" ] || fail "the prefix has no $WINE_APPDATA"
+}
+
+# start_wine PROGRAM [ARGS...]: a Windows program in the background; its
+# pid (the process Wine runs it in) in APP_PID, its output in a log.
+start_wine()
+{
+    local n=${#E2E_APP_PIDS[@]}
+    wine "$@" >"$E2E_TMP/wine$n.log" 2>&1 &
+    APP_PID=$!
+    E2E_APP_PIDS+=("$APP_PID")
+}
+
+# focus_is WINDOW [SECONDS]: true once WINDOW has the X input focus. Wine
+# leaves the window manager out of a frameless window's activation, so the
+# active window says nothing about the palette.
+focus_is()
+{
+    local i tries=$((${2:-5} * 20))
+    for ((i = 0; i < tries; i++)); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# keep_shot FILE NAME: keeps the screenshot FILE as NAME in E2E_SHOTS.
+keep_shot()
+{
+    [ -z "${E2E_SHOTS:-}" ] || cp "$1" "$E2E_SHOTS/$2"
+}
+
+# dismiss_box PID: the process's message box is up; Return presses its button.
+dismiss_box()
+{
+    local box=$2
+    xdotool windowactivate --sync "$box" 2>/dev/null
+    active_is "$box" 5 || fail "the message box of $1 did not get the keyboard"
+    xdotool key --clearmodifiers Return
+}
+
+# refused_with_box PID WHAT: the program was refused: its box (and no main
+# window) shows, and dismissing it ends the process with 1.
+refused_with_box()
+{
+    local pid=$1 what=$2 box
+    box=$(wait_for_window --pid "$pid" --timeout 60 Zawamori) || fail "$what: no message box"
+    local WIDTH="" HEIGHT=""
+    eval "$(window_geometry "$box")"
+    [ "${WIDTH}x$HEIGHT" != 378x187 ] || fail "$what: a main window opened"
+    screenshot "$E2E_TMP/box.png"
+    keep_shot "$E2E_TMP/box.png" "$3"
+    is_running "$pid" || fail "$what: the program ended before its box was dismissed"
+    dismiss_box "$pid" "$box"
+    wait_for_exit "$pid" 30
+    local rc=$?
+    [ "$rc" -eq 1 ] || fail "$what: the program ended with $rc, expected 1"
+}
