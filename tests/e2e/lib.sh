@@ -82,6 +82,9 @@ e2e_init()
     }
     # shellcheck source=shared.sh.in
     source "$shared"
+    # The palette's title, with the program's name after it as the toolkit
+    # adds it on each system.
+    E2E_PALETTE_TITLE="$E2E_PALETTE_NAME(( -| —) Zawamori)?"
 
     E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/zawamori-e2e.XXXXXX") || exit 1
     trap e2e_cleanup EXIT
@@ -431,7 +434,7 @@ close_window()
 modal_windows()
 {
     local id palettes
-    palettes=" $(find_windows --pid "$1" "^$E2E_PALETTE_NAME\$" | tr '\n' ' ') "
+    palettes=" $(find_windows --pid "$1" "^$E2E_PALETTE_TITLE\$" | tr '\n' ' ') "
     for id in $(find_windows --pid "$1"); do
         [ "$id" = "$2" ] && continue
         [[ $palettes == *" $id "* ]] || echo "$id"
@@ -667,7 +670,7 @@ slot_frame()
 palette_place()
 {
     local id X="" Y="" WIDTH HEIGHT
-    id=$(wait_for_window "$E2E_PALETTE_NAME") || fail "no palette on the screen"
+    id=$(wait_for_window "$E2E_PALETTE_TITLE") || fail "no palette on the screen"
     eval "$(window_geometry "$id")"
     echo "$X $Y"
 }

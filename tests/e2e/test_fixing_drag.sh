@@ -74,7 +74,7 @@ drag_ball()
 start_window_log
 start_app
 main=$(wait_for_window --pid "$APP_PID" --size "$MAIN" --timeout 60 Zawamori) || fail "the main window did not appear"
-wait_for_window --pid "$APP_PID" "$E2E_PALETTE_NAME" >/dev/null || fail "no palette window '$E2E_PALETTE_NAME'"
+wait_for_window --pid "$APP_PID" "$E2E_PALETTE_TITLE" >/dev/null || fail "no palette window '$E2E_PALETTE_NAME'"
 wait_for_showings "$MASCOT" 1 30 || fail "the greeting did not show and close itself"
 eval "$(window_geometry "$main")"
 

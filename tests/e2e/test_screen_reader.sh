@@ -53,7 +53,7 @@ main=$(wait_for_window --pid "$APP_PID" --size "$MAIN" --timeout 60 Zawamori) ||
 wait_for_showings "$MASCOT" 1 30 || fail "the greeting did not close itself"
 must_hear "$mark" 'おばちゃんのごあいさつ' "the greeting's name at start"
 quiet
-palette=$(wait_for_window --pid "$APP_PID" "$E2E_PALETTE_NAME") || fail "no palette window '$E2E_PALETTE_NAME'"
+palette=$(wait_for_window --pid "$APP_PID" "$E2E_PALETTE_TITLE") || fail "no palette window '$E2E_PALETTE_NAME'"
 [ "$(xdotool getwindowname "$palette")" = "ボール — Zawamori" ] || fail "the palette is titled '$(xdotool getwindowname "$palette")'"
 active_is "$main" || fail "the main window is not active after the greeting"
 eval "$(window_geometry "$main")"

@@ -69,7 +69,7 @@ run_refusals()
     start_window_log
     start_app
     main=$(wait_for_window --pid "$APP_PID" --size "$MAIN" --timeout 60 Zawamori) || fail "the main window did not appear"
-    palette=$(wait_for_window --pid "$APP_PID" "$E2E_PALETTE_NAME") || fail "no palette window '$E2E_PALETTE_NAME'"
+    palette=$(wait_for_window --pid "$APP_PID" "$E2E_PALETTE_TITLE") || fail "no palette window '$E2E_PALETTE_NAME'"
     wait_for_showings "$MASCOT" 1 30 || fail "the greeting did not show and close itself"
     xdotool windowactivate --sync "$main"
     active_is "$main" || fail "the main window is not active after the greeting"

@@ -25,7 +25,7 @@ first=$APP_PID
 # --- start-up: palette, then the centred main window, then the greeting over it
 main=$(wait_for_window --pid "$first" --size "$MAIN" --timeout 60 Zawamori) ||
     fail "no main window 'Zawamori' with a client area of $MAIN; windows: $(describe_windows "$first")"
-palette=$(wait_for_window --pid "$first" "$E2E_PALETTE_NAME") ||
+palette=$(wait_for_window --pid "$first" "$E2E_PALETTE_TITLE") ||
     fail "no palette window '$E2E_PALETTE_NAME'; windows: $(describe_windows "$first")"
 
 eval "$(window_geometry "$palette")"
@@ -72,7 +72,7 @@ second=$APP_PID
 box=$(wait_for_window --pid "$second" --timeout 60 Zawamori) || fail "the second copy showed no message box"
 eval "$(window_geometry "$box")"
 [ "${WIDTH}x$HEIGHT" != "$MAIN" ] || fail "the second copy opened a main window"
-[ "$(find_windows --pid "$second" "^$E2E_PALETTE_NAME\$" | wc -l)" -eq 0 ] || fail "the second copy opened a palette"
+[ "$(find_windows --pid "$second" "^$E2E_PALETTE_TITLE\$" | wc -l)" -eq 0 ] || fail "the second copy opened a palette"
 sleep 0.5
 is_running "$second" || fail "the second copy ended before its message was dismissed"
 xdotool windowactivate --sync "$box" 2>/dev/null

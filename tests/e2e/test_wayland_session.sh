@@ -26,7 +26,7 @@ pid=$APP_PID
 
 main=$(wait_for_window --pid "$pid" --size "$MAIN" --timeout 90 Zawamori) ||
     fail "no main window on the XWayland server; windows: $(describe_windows "$pid")"
-palette=$(wait_for_window --pid "$pid" --timeout 30 "$E2E_PALETTE_NAME") ||
+palette=$(wait_for_window --pid "$pid" --timeout 30 "$E2E_PALETTE_TITLE") ||
     fail "no palette on the XWayland server; windows: $(describe_windows "$pid")"
 
 eval "$(window_geometry "$palette")"
