@@ -77,8 +77,11 @@ protected:
     {
         auto *poll = new QTimer(&context);
         QObject::connect(poll, &QTimer::timeout, &context, [this, poll, downs] {
+            // Answered once it has the keyboard, as a user answers what he
+            // sees: a key sent earlier would leave the window system's
+            // activation of the menu to arrive after it closed.
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            if (!menu)
+            if (!menu || QGuiApplication::focusWindow() != menu->windowHandle())
                 return;
             poll->deleteLater();
             poll->stop();
@@ -102,7 +105,12 @@ protected:
     {
         answerNextMenu(downs);
         press(key, modifiers);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+        // The menu hands the focus back through events of its own, later
+        // on a busy machine.
+        ASSERT_TRUE(QTest::qWaitFor([] {
+            const QWidget *focus = QApplication::focusWidget();
+            return !QApplication::activePopupWidget() && focus && focus->window() == Form1;
+        }));
     }
 
     bool viewInSight() const
