@@ -145,7 +145,8 @@ TEST_F(WindowMenuTest, CopyPutsTheShownPickOnTheClipboardOnlyOnceEverySlotShowsA
     EXPECT_EQ(menus[0].name, QStringLiteral("windowMenu"));
     EXPECT_EQ(menus[0].items, kItems);
     EXPECT_EQ(clipboard->text(), QStringLiteral("before"));
-    EXPECT_EQ(notices.said, (std::vector<QString>{phrase::copyNeedsSixNumbers(), phrase::copyNeedsSixNumbers()}));
+    EXPECT_EQ(notices.said,
+              (std::vector<QString>{phrase::copyNeedsSixNumbers(), phrase::copyNeedsSixNumbers()}));
 
     // While the draw runs nothing is copied, from either window.
     notices.said.clear();
