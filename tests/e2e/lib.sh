@@ -463,8 +463,18 @@ close_main()
     windows=$(describe_windows "$pid")
     xdotool key --clearmodifiers alt+F4
     [ -n "$E2E_WINDOW_LOG" ] || return 0
-    await 15 _farewell_or_ended "$pid" "$before" ||
-        fail "no farewell within 15 s of Alt+F4 on the main window; on the screen then: $windows; now: $(describe_windows "$pid")"
+    # A request that lands while the last remark is still being taken down is
+    # dropped, as every request during a remark is; on a slow machine that
+    # moment can outlast the remark's window. Then the user presses again.
+    local presses=1
+    until await 5 _farewell_or_ended "$pid" "$before"; do
+        [ "$presses" -lt 3 ] ||
+            fail "no farewell within 15 s of $presses presses of Alt+F4 on the main window; on the screen then: $windows; now: $(describe_windows "$pid")"
+        echo "close_main: no farewell 5 s after Alt+F4; pressing it again" >&2
+        xdotool windowactivate --sync "$main" 2>/dev/null
+        xdotool key --clearmodifiers alt+F4
+        presses=$((presses + 1))
+    done
 }
 
 # _farewell_or_ended PID SHOWINGS: the mascot has shown more than SHOWINGS
