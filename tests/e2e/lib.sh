@@ -421,6 +421,19 @@ ball_at()
     echo "${n:-?}"
 }
 
+# wait_for_greeted_main PID: sets MAIN_WINDOW to the main window of PID (its
+# size and the mascot's from the caller's COMPACT_H and MASCOT)
+# once the greeting has come and gone and the main window has the keyboard;
+# keys typed while the greeting is up would be lost.
+wait_for_greeted_main()
+{
+    MAIN_WINDOW=$(wait_for_window --pid "$1" --size "378x$COMPACT_H" --timeout 60 Zawamori) ||
+        fail "the main window 'Zawamori' did not appear"
+    wait_for_showings "$MASCOT" 1 30 || fail "the greeting ($MASCOT) did not show and close itself"
+    xdotool windowactivate --sync "$MAIN_WINDOW" 2>/dev/null
+    active_is "$MAIN_WINDOW" 5 || fail "the main window did not get the keyboard after the greeting"
+}
+
 # close_window ID: Alt+F4 on the window, so openbox asks it to close as the
 # close box does (xdotool's own windowkill/windowclose destroy it instead).
 close_window()
@@ -488,12 +501,12 @@ _farewell_or_ended()
 # SECONDS (5 unless given).
 active_is()
 {
-    local i tries=$((${2:-5} * 20))
-    for ((i = 0; i < tries; i++)); do
-        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
-        sleep 0.05
-    done
-    return 1
+    await "${2:-5}" _active_is "$1"
+}
+
+_active_is()
+{
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
 }
 
 # now: the wall-clock time in seconds with microseconds, as the window log has it.

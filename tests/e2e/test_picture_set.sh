@@ -37,11 +37,8 @@ slot1_shows_new_blank()
 start_window_log
 start_app
 pid=$APP_PID
-main=$(wait_for_window --pid "$pid" --size "378x$COMPACT_H" --timeout 60 Zawamori) || fail "the main window 'Zawamori' did not appear"
-# Keys typed while the greeting is up would be lost: wait until it has gone.
-wait_for_showings "$MASCOT" 1 30 || fail "the greeting ($MASCOT) did not show and close itself"
-xdotool windowactivate --sync "$main" 2>/dev/null
-active_is "$main" 5 || fail "the main window did not get the keyboard after the greeting"
+wait_for_greeted_main "$pid"
+main=$MAIN_WINDOW
 
 eval "$(window_geometry "$main")"
 [ "$HEIGHT" -eq "$COMPACT_H" ] || fail "main window is $HEIGHT high before the load, expected $COMPACT_H"

@@ -33,10 +33,8 @@ menus_are()
 start_window_log
 start_app
 pid=$APP_PID
-main=$(wait_for_window --pid "$pid" --size "378x$COMPACT_H" --timeout 60 Zawamori) || fail "the main window 'Zawamori' did not appear"
-wait_for_showings "$MASCOT" 1 30 || fail "the greeting ($MASCOT) did not show and close itself"
-xdotool windowactivate --sync "$main" 2>/dev/null
-active_is "$main" 5 || fail "the main window did not get the keyboard after the greeting"
+wait_for_greeted_main "$pid"
+main=$MAIN_WINDOW
 # The pointer off every control: a tooltip is a popup window too.
 eval "$(window_geometry "$main")"
 pointer_aside

@@ -68,12 +68,12 @@ start_wine()
 # active window says nothing about the palette.
 focus_is()
 {
-    local i tries=$((${2:-5} * 20))
-    for ((i = 0; i < tries; i++)); do
-        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
-        sleep 0.05
-    done
-    return 1
+    await "${2:-5}" _focus_is "$1"
+}
+
+_focus_is()
+{
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
 }
 
 # keep_shot FILE NAME: keeps the screenshot FILE as NAME in E2E_SHOTS.
