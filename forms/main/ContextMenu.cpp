@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-using platform::guard;
 
 void TForm1::buildWindowMenu()
 {
