@@ -1,7 +1,9 @@
 // Zawamori: picks six numbers from 1 to 43, with a mascot who has opinions.
+#include "engine/Random.h"
 #include "forms/Assets.h"
 #include "forms/Forms.h"
 #include "forms/main/Unit1.h"
+#include "forms/state/DrawState.h"
 #include "platform/AppInfo.h"
 #include "platform/DisplayChoice.h"
 #include "platform/ErrorGuard.h"
@@ -13,7 +15,27 @@
 
 #include <QApplication>
 
+#include <QDateTime>
+
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+// ZAWAMORI_SEED fixes the draws and the refusals from outside, for tests and
+// for replaying what a user saw; the clock seeds them otherwise.
+std::uint32_t startSeed()
+{
+    if (const char *text = std::getenv("ZAWAMORI_SEED")) {
+        if (const std::optional<std::uint32_t> seed = engine::parseSeed(text))
+            return *seed;
+        qWarning("ZAWAMORI_SEED is not a number from 0 to 4294967295; the clock seeds the draws");
+    }
+    return static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch());
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -49,13 +71,12 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     try {
-        createForms();
-        QObject::connect(Form1, &TForm1::closed, &app, [] { QCoreApplication::exit(0); });
+        Forms forms(startSeed());
+        QObject::connect(&forms.state(), &DrawState::closed, &app, [] { QCoreApplication::exit(0); });
         Form1->show();
         QApplication::exec();
     } catch (...) {
         platform::reportCurrentException();
     }
-    destroyForms();
     return 0;
 }

@@ -1,23 +1,67 @@
 #include "forms/Forms.h"
 
 #include "forms/main/Unit1.h"
+#include "forms/mascot/MascotWindows.h"
 #include "forms/mascot/Unit4.h"
 #include "forms/mascot/Unit5.h"
 #include "forms/palette/Unit2.h"
 #include "forms/palette/Unit3.h"
+#include "forms/state/Announcer.h"
+#include "forms/state/DrawState.h"
+#include "forms/state/InputBlock.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Prompt.h"
+#include "platform/WindowOwner.h"
 
-void createForms()
+#include <QScreen>
+#include <QTimer>
+
+Forms::Forms(std::uint32_t seed, Mascot *mascot)
+    : announcer_(std::make_unique<Announcer>()), mascotWindows_(std::make_unique<MascotWindows>())
 {
-    Form1 = new TForm1;
-    Form2 = new TForm2;
-    Form3 = new TForm3;
-    Form3->show(); // on the screen before the main window, ready to take balls from
-    formQumbo = new TformQumbo;
-    formQumboSpk = new TformQumboSpk;
+    state_ = std::make_unique<DrawState>(seed, mascot ? *mascot : *mascotWindows_, platform::prompt());
+    Form1 = new TForm1(*state_, pictures_, *announcer_);
+    Form2 = new TForm2(*state_, pictures_);
+    Form3 = new TForm3(*state_, pictures_, *announcer_);
+    // Beside the main window, which stands where it will before either is on
+    // the screen; owned by it, so the two go and come together. On the
+    // screen before the main window, ready to take balls from.
+    Form1->placeOnScreen();
+    Form3->placeBeside(Form1->screen()->availableGeometry(), Form1->outerFrame(false),
+                       Form1->outerFrame(true));
+    platform::belongTo(Form3, Form1);
+    Form3->show();
+    formQumbo = new TformQumbo(*Form1, *announcer_);
+    formQumboSpk = new TformQumboSpk(*Form1, *announcer_);
+    mascotWindows_->attach(formQumbo, formQumboSpk);
+    inputBlock_ = std::make_unique<InputBlock>(*state_, std::vector<QWidget *>{Form1, Form3});
+    connectWindows();
 }
 
-void destroyForms()
+void Forms::connectWindows()
 {
+    QObject::connect(state_.get(), &DrawState::fixingSlot, Form2,
+                     [](int s) { platform::guarded([s] { Form2->waitUnderSlot(Form1->underSlot(s)); }); });
+    QObject::connect(Form1, &TForm1::keyboardToPalette, Form3,
+                     platform::guard([] { Form3->takeKeyboardFocus(); }));
+    QObject::connect(Form3, &TForm3::keyboardBack, Form1,
+                     platform::guard([] { Form1->takeKeyboardFocus(); }));
+    QObject::connect(Form3, &TForm3::pickAsked, Form1, platform::guard([] { Form1->sayPick(); }));
+    QObject::connect(Form3, &TForm3::copyAsked, Form1, platform::guard([] { Form1->copyPick(); }));
+    // The palette came on the screen first; once the main window is there
+    // too (its map request goes out after its show event), the window
+    // manager can tell that the palette belongs to it.
+    QObject::connect(Form1, &TForm1::firstShown, Form3, [] {
+        QTimer::singleShot(0, Form3, [] {
+            if (Form3->isVisible())
+                platform::guarded([] { platform::belongTo(Form3, Form1); });
+        });
+    });
+}
+
+Forms::~Forms()
+{
+    inputBlock_.reset();
     delete formQumboSpk;
     formQumboSpk = nullptr;
     delete formQumbo;

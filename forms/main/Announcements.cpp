@@ -4,31 +4,28 @@
 #include "forms/main/Unit1.h"
 
 #include "forms/Phrasebook.h"
-#include "forms/palette/Unit3.h"
-#include "platform/Notice.h"
+#include "forms/state/Announcer.h"
+#include "forms/state/DrawState.h"
 
 #include <QStringList>
 
 void TForm1::announce(const QString &words)
 {
-    notice_->say(words);
-}
-
-QString TForm1::spokenDraw(int d) const
-{
-    QStringList numbers;
-    for (int p = 0; p < engine::kPositions; ++p)
-        numbers << phrase::ball(Table.result(p, d));
-    return phrase::list(numbers);
+    announcer_.say(words);
 }
 
 QString TForm1::spokenPick() const
 {
     // The numbers flicker while a draw runs; its end says them.
-    if (Form3->isLockedForDraw())
+    if (state_.isDrawing())
         return phrase::drawing();
     QStringList said;
     for (int p = 0; p < engine::kPositions; ++p)
-        said << phrase::slot(p + 1, shownNumbers_[p], Table.isFixed(p));
+        said << phrase::slot(p + 1, shownNumbers_[p], state_.table().isFixed(p));
     return phrase::list(said);
+}
+
+void TForm1::sayPick()
+{
+    announce(spokenPick());
 }

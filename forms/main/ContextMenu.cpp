@@ -5,6 +5,7 @@
 #include "forms/main/Unit1.h"
 
 #include "forms/Phrasebook.h"
+#include "forms/state/DrawState.h"
 #include "platform/Controls.h"
 #include "platform/ErrorGuard.h"
 
@@ -15,7 +16,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
-
 
 void TForm1::buildWindowMenu()
 {
@@ -44,6 +44,9 @@ void TForm1::openWindowMenu(const QPoint &globalPos)
 
 void TForm1::togglePictureView()
 {
+    // The presentation shows the view and closes it again on its own.
+    if (state_.activity() == Activity::Presentation)
+        return;
     if (ViewOpen) {
         closeViewSaying(false);
         return;

@@ -3,7 +3,7 @@
 
 #include "engine/PickText.h"
 #include "forms/Phrasebook.h"
-#include "forms/palette/Unit3.h"
+#include "forms/state/DrawState.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -11,7 +11,7 @@
 void TForm1::copyPick()
 {
     // While a draw runs the slots flicker; its end shows the pick.
-    if (Form3->isLockedForDraw()) {
+    if (state_.isDrawing()) {
         announce(phrase::copyDuringDraw());
         return;
     }

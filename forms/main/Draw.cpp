@@ -1,18 +1,15 @@
-// The draw: the animated sequence, the reset, the hidden count field and
-// history list, and the wait that keeps the windows responsive.
+// The draw as the window shows it: the state runs the sequence, the window
+// locks and unlocks its controls and shows each frame; the reset, the hidden
+// count field and history list.
 #include "forms/main/Unit1.h"
 
-#include "engine/Combinations.h"
-#include "forms/mascot/Unit5.h"
-#include "forms/palette/Unit3.h"
+#include "forms/state/DrawState.h"
 #include "platform/Convert.h"
 #include "platform/Failure.h"
 #include "platform/QuietStates.h"
-#include "platform/Wait.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -24,40 +21,31 @@ namespace {
 const QString kDrawCaption = QStringLiteral("当てるでぇー");
 const QString kDrawingCaption = QStringLiteral("当てるでぇー　　ってホンマか？");
 
-// The closing remark for a random value 0..9: 40 %, 30 %, then 10 % each.
-Message closingRemark(int r)
-{
-    if (r <= 3)
-        return Message::SoSo;
-    if (r <= 6)
-        return Message::MightWin;
-    if (r == 7)
-        return Message::BuckUp;
-    if (r == 8)
-        return Message::Dizzy;
-    return Message::CouldItBe;
-}
-
 } // namespace
 
-std::int32_t TForm1::CountCombinations()
+void TForm1::connectDraw()
 {
-    return engine::CountCombinations(Table);
+    connect(&state_, &DrawState::drawStarting, this, whileOpen([this] { drawStarting(); }));
+    connect(&state_, &DrawState::frameCounting, this, whileOpen([this](int d) {
+        // The status line, out of sight, counts the frames without a
+        // word to a screen reader: it would fetch each count and drop it.
+        platform::withoutAccessibilityEvents(
+            [this, d] { setStatusText(QStringLiteral(" %1回目、 抽選中・・・").arg(d + 1)); });
+    }));
+    connect(&state_, &DrawState::nothingToDraw, this, whileOpen([this] {
+        platform::prompt().beep(platform::BeepKind::Warning);
+        platform::prompt().showMessage(QStringLiteral(" 全部固定じゃ「どぅもならんなぁ」"));
+        unlockControls(true);
+    }));
+    connect(&state_, &DrawState::frameShown, this, whileOpen([this](int d) { showFrame(d); }));
+    connect(&state_, &DrawState::flickerEnded, this,
+            whileOpen([this](bool cancelled) { flickerEnded(cancelled); }));
+    connect(&state_, &DrawState::drawFinished, this, whileOpen([this] { drawFinished(); }));
 }
 
-void TForm1::GenerateCombination(int d)
-{
-    engine::GenerateCombination(Table, d, Random);
-}
-
-bool TForm1::RepeatsEarlierDraw(int d) const
-{
-    return engine::RepeatsEarlierDraw(Table, d);
-}
-
-// The slot labels and the palette are locked for a draw and unlocked after
-// it without a word to a screen reader: no one can reach them meanwhile, and
-// the flood of their states would make it drop the remarks and notices.
+// The slot labels are locked for a draw and unlocked after it without a
+// word to a screen reader: no one can reach them meanwhile, and the flood of
+// their states would make it drop the remarks and notices.
 void TForm1::SetSlotLabelsEnabled(bool enabled)
 {
     platform::withoutStateEvents([this, enabled] {
@@ -66,26 +54,14 @@ void TForm1::SetSlotLabelsEnabled(bool enabled)
     });
 }
 
-namespace {
-
-void lockPalette()
-{
-    platform::withoutStateEvents([] { Form3->lockForDraw(); });
-}
-
-void unlockPalette()
-{
-    platform::withoutStateEvents([] { Form3->unlockAfterDraw(); });
-}
-
-} // namespace
-
 void TForm1::Button1Click(QObject *)
 {
-    CombinationCount = CountCombinations();
-    DrawCount = CombinationCount >= 51 ? 50 : CombinationCount;
-    Edit1->setText(QString::number(DrawCount));
-    Form3->clearSelection();
+    state_.startDraw();
+}
+
+void TForm1::drawStarting()
+{
+    Edit1->setText(QString::number(state_.drawCount()));
     // The reset takes the focus before the draw button is disabled under it:
     // one move for a screen reader to speak, not two, and done before the
     // remark is said, which it would otherwise cut off.
@@ -94,90 +70,55 @@ void TForm1::Button1Click(QObject *)
     Button6->setEnabled(false);
     Button6->setText(kDrawingCaption);
     SetSlotLabelsEnabled(false);
-    Table.FixedCount = Table.countFixed();
     ComboBox1->clear();
-    // What the draw locks, unlocked again; the draw buttons and the palette
-    // only once there was something to draw.
-    const auto unlockControls = [this](bool drawButtons) {
-        SetSlotLabelsEnabled(true);
-        if (!drawButtons)
-            return;
-        Button1->setEnabled(true);
-        Button6->setEnabled(true);
-        Button6->setText(kDrawCaption);
-        unlockPalette();
-    };
-    formQumboSpk->say(Message::Opening);
-    if (Closing)
-        return;
-    // Locked only now, which no one can see: the modal remark kept it from
-    // input already, and a screen reader hears the remark before it has to
-    // wade through the state of every ball.
-    lockPalette();
-    CancelRequested = false;
+}
 
-    for (int d = 0; d < DrawCount; ++d) {
-        QCoreApplication::processEvents();
-        if (Closing)
-            return;
-        if (CancelRequested)
-            break;
-        // The status line, out of sight, counts the frames without a word
-        // to a screen reader: it would fetch each count and drop it.
-        platform::withoutAccessibilityEvents(
-            [this, d] { setStatusText(QStringLiteral(" %1回目、 抽選中・・・").arg(d + 1)); });
-        if (Table.FixedCount == 6) {
-            platform::prompt().beep(platform::BeepKind::Warning);
-            platform::prompt().showMessage(QStringLiteral(" 全部固定じゃ「どぅもならんなぁ」"));
-            unlockControls(true);
-            return;
-        }
-        GenerateCombination(d);
-        if (RepeatsEarlierDraw(d)) {
-            --d; // produce the same draw again, without a wait
-            continue;
-        }
-        // Pictures only: the slots are named once the pick is final. A name
-        // changing every frame costs a screen reader hundreds of events a
-        // draw, which it fetches and drops.
-        for (int p = 0; p < engine::kPositions; ++p)
-            SlotImages[p]->setPicture(picture(Table.result(p, d)));
-        emit combinationShown(d);
-        DelayWithMessages(66);
-        if (Closing)
-            return;
-    }
+void TForm1::showFrame(int d)
+{
+    // Pictures only: the slots are named once the pick is final. A name
+    // changing every frame costs a screen reader hundreds of events a draw,
+    // which it fetches and drops.
+    for (int p = 0; p < engine::kPositions; ++p)
+        SlotImages[p]->setPicture(picture(state_.table().result(p, d)));
+}
 
+void TForm1::flickerEnded(bool cancelled)
+{
     setStatusText(QStringLiteral(" 番号が決定しました。"));
-    if (!CancelRequested && DrawCount > 0)
+    const int drawCount = state_.drawCount();
+    // The slots' own names change too often in a draw for a screen reader
+    // to follow: the pick is heard with the closing remark.
+    if (!cancelled && drawCount > 0)
         for (int p = 0; p < engine::kPositions; ++p)
-            showInSlot(p, Table.result(p, DrawCount - 1));
-    if (!CancelRequested) {
-        // The slots' own names change too often in a draw for a screen
-        // reader to follow: the pick is heard with the remark.
-        formQumboSpk->say(closingRemark(Random.random(10)),
-                          DrawCount > 0 ? spokenDraw(DrawCount - 1) : QString());
-        if (Closing)
-            return;
-    }
-    for (int entry = 1; entry <= DrawCount; ++entry)
+            showInSlot(p, state_.table().result(p, drawCount - 1));
+}
+
+void TForm1::drawFinished()
+{
+    const int drawCount = state_.drawCount();
+    for (int entry = 1; entry <= drawCount; ++entry)
         ComboBox1->addItem(QString::number(entry));
-    ComboBox1->setCurrentIndex(DrawCount - 1);
+    ComboBox1->setCurrentIndex(drawCount - 1);
     ComboBox1->setEnabled(true);
-    unlockControls(DrawCount > 0);
+    unlockControls(drawCount > 0);
+}
+
+// What the draw locks, unlocked again; the draw buttons only once there was
+// something to draw.
+void TForm1::unlockControls(bool drawButtons)
+{
+    SetSlotLabelsEnabled(true);
+    if (!drawButtons)
+        return;
+    Button1->setEnabled(true);
+    Button6->setEnabled(true);
+    Button6->setText(kDrawCaption);
 }
 
 void TForm1::Button2Click(QObject *)
 {
-    for (int p = 0; p < engine::kPositions; ++p) {
-        Table.FixedFlags[p] = 0;
-        for (int k = 0; k < engine::kMaxDraws; ++k)
-            Table.result(p, k) = 0;
-    }
-    Table.FixedCount = 0;
+    state_.reset();
     ComboBox1->clear();
-    CancelRequested = true;
-    DrawCount = 50;
     Edit1->setText(QStringLiteral("50"));
     for (int p = 0; p < engine::kPositions; ++p)
         showInSlot(p, 0);
@@ -190,8 +131,6 @@ void TForm1::Button2Click(QObject *)
         label->setCaption(kOpenSlotCaption);
     for (platform::Shape *shape : SlotShapes)
         shape->setBrushColor(palette().color(backgroundRole()));
-    Form3->clearSelection();
-    unlockPalette();
 }
 
 void TForm1::Edit1Change(QObject *)
@@ -205,16 +144,17 @@ void TForm1::Edit1Change(QObject *)
     // The absolute value of the lowest integer does not fit; it is far above
     // the limit all the same.
     const std::int32_t number = *parsed;
-    DrawCount = number == std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::max()
-                                                                   : std::abs(number);
+    state_.setDrawCount(number == std::numeric_limits<std::int32_t>::min()
+                            ? std::numeric_limits<std::int32_t>::max()
+                            : std::abs(number));
     setStatusText(QStringLiteral(" 抽選ボタンで抽選します。"));
     Button1->setEnabled(true);
-    if (DrawCount > engine::kMaxDraws) {
+    if (state_.drawCount() > engine::kMaxDraws) {
         Button1->setEnabled(false);
         platform::prompt().showMessage(
             QStringLiteral(" 1000回ぐらいって云うてたやんか。\n\n 倍以上も入れたら「どぅもならんなぁ」"));
         Edit1->setText(QString());
-        DrawCount = 0;
+        state_.setDrawCount(0);
         return;
     }
     ComboBox1->clear();
@@ -228,7 +168,7 @@ void TForm1::ComboBox1Change(QObject *)
         throw platform::Failure(
             QStringLiteral("'%1' は整数ではありません").arg(ComboBox1->currentText()).toStdString());
     for (int p = 0; p < engine::kPositions; ++p)
-        showInSlot(p, Table.result(p, *draw));
+        showInSlot(p, state_.table().result(p, *draw));
 }
 
 std::optional<int> TForm1::shownDraw() const
@@ -249,11 +189,4 @@ void TForm1::CheckBoxNClick(QObject *Sender)
         CheckBox2->setChecked(false);
         CheckBox2->setEnabled(false);
     }
-}
-
-void TForm1::DelayWithMessages(int ms)
-{
-    if (ms <= 0)
-        return;
-    platform::waitProcessingEvents(platform::scaledMs(ms), [this] { return Closing; });
 }

@@ -20,6 +20,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace {
 
@@ -244,13 +245,11 @@ void TForm1::connectHandlers()
     connect(btnView, &QPushButton::clicked, this, whileOpen([this] { btnViewClick(btnView); }));
     connect(Button3, &QPushButton::clicked, this, whileOpen([this] { closeViewSaying(true); }));
     connect(Button4, &QPushButton::clicked, this, whileOpen([this] { changePicturesSaying(); }));
-    connect(Button5, &QPushButton::clicked, this, whileOpen([this] {
-                const bool wasOpen = ViewOpen;
-                Button5Click(Button5);
-                // The presentation closed the view the user had open.
-                if (wasOpen && !ViewOpen)
-                    bringFocusIntoSight();
-            }));
+    connect(Button5, &QPushButton::clicked, this, whileOpen([this] { Button5Click(Button5); }));
+    presentationTimer_ = new QTimer(this);
+    presentationTimer_->setSingleShot(true);
+    presentationTimer_->setTimerType(Qt::PreciseTimer);
+    connect(presentationTimer_, &QTimer::timeout, this, whileOpen([this] { presentNextPage(); }));
     connect(N1, &QAction::triggered, this, whileOpen([this] { pickPictureSaying(); }));
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, whileOpen([this] { closeViewSaying(false); }));

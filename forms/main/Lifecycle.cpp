@@ -1,10 +1,9 @@
 // Construction, showing, activation, resizing and closing of the main window.
 #include "forms/main/Unit1.h"
 
-#include "forms/mascot/Unit4.h"
-#include "forms/palette/Unit3.h"
+#include "forms/state/Announcer.h"
+#include "forms/state/DrawState.h"
 #include "platform/ErrorGuard.h"
-#include "platform/Notice.h"
 #include "platform/WindowBackground.h"
 #include "platform/WindowOwner.h"
 #include "platform/WindowPlacement.h"
@@ -13,7 +12,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,56 +19,44 @@
 #include <QStatusBar>
 #include <QTimer>
 
-#include <cstdlib>
-#include <optional>
-
 TForm1 *Form1 = nullptr;
 
-namespace {
-// The frame the design's outer sizes include around the client area.
-constexpr int kFrameWidth = 8;
-constexpr int kFrameHeight = 27;
-
-// ZAWAMORI_SEED fixes the draws and the refusals from outside, for tests and
-// for replaying what a user saw; the clock seeds them otherwise.
-std::uint32_t startSeed()
-{
-    if (const char *text = std::getenv("ZAWAMORI_SEED")) {
-        if (const std::optional<std::uint32_t> seed = engine::parseSeed(text))
-            return *seed;
-        qWarning("ZAWAMORI_SEED is not a number from 0 to 4294967295; the clock seeds the draws");
-    }
-    return static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch());
-}
-} // namespace
-
-TForm1::TForm1(QWidget *parent) : QWidget(parent)
+TForm1::TForm1(DrawState &state, PictureSet &pictures, Announcer &announcer, QWidget *parent)
+    : QWidget(parent), state_(state), pictures_(pictures), announcer_(announcer)
 {
     buildLayout();
-    notice_ = new platform::Notice(this);
+    announcer_.speakFrom(this);
     AppDir = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
     FixedColor = kFixedSlotColor;
     buildPictureSet();
     FirstActivation = true;
     FormCreate(this);
+    connect(&state_, &DrawState::slotChanged, this,
+            whileOpen([this](int slotIndex) { showSlotFix(slotIndex); }));
+    connectDraw();
+    // A close request the state let through, at once or after a remark.
+    connect(&state_, &DrawState::closeDue, this, platform::guard([this] {
+        FormClose(this);
+        close();
+    }));
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::buildPictureSet()
 {
-    BlankPicture = std::make_unique<QImage>();
-    Pictures = std::make_unique<std::array<QImage, kPictureCount>>();
+    pictures_.BlankPicture = std::make_unique<QImage>();
+    pictures_.Pictures = std::make_unique<std::array<QImage, kPictureCount>>();
     for (int i = 0; i < kPictureCount; ++i) {
-        ReplacedFlags[i] = 0;
-        (*Pictures)[i] = ImageList1.drawOnWhite(i);
+        pictures_.ReplacedFlags[i] = 0;
+        (*pictures_.Pictures)[i] = ImageList1.drawOnWhite(i);
     }
 }
 
 const QImage &TForm1::picture(int index) const
 {
-    Q_ASSERT(Pictures);
-    return Pictures->at(static_cast<size_t>(index));
+    Q_ASSERT(pictures_.Pictures);
+    return pictures_.picture(index);
 }
 
 void TForm1::FormCreate(QObject *)
@@ -87,7 +73,6 @@ void TForm1::FormCreate(QObject *)
 
 void TForm1::FormShow(QObject *)
 {
-    Random.seed(startSeed());
     Button2Click(Button2);
     Button3Click(Button3);
 }
@@ -97,7 +82,7 @@ void TForm1::FormActivate(QObject *)
     if (!FirstActivation)
         return;
     FirstActivation = false;
-    formQumbo->ShowModal();
+    state_.greet();
 }
 
 void TForm1::FormResize(QObject *)
@@ -109,10 +94,15 @@ void TForm1::FormResize(QObject *)
 
 void TForm1::FormClose(QObject *)
 {
-    Closing = true;
-    BlankPicture.reset();
-    Pictures.reset();
-    formQumbo->ShowModal();
+    state_.beginClosing();
+    presentationTimer_->stop();
+    pictures_.release();
+    state_.sayFarewell();
+}
+
+bool TForm1::isClosing() const
+{
+    return state_.isClosing();
 }
 
 QString TForm1::statusText() const
@@ -127,7 +117,7 @@ void TForm1::setStatusText(const QString &text)
 
 QSize TForm1::outerSize(bool grown)
 {
-    return {kClientWidth + kFrameWidth, (grown ? kViewHeight : kCompactHeight) + kFrameHeight};
+    return mainwindow::outerSize(grown);
 }
 
 void TForm1::placeOnScreen()
@@ -165,13 +155,7 @@ void TForm1::showEvent(QShowEvent *event)
         return; // a restore after minimising shows the window again
     shown_ = true;
     platform::guarded([this] { FormShow(this); });
-    // The palette came on the screen first; once this window is there too
-    // (its map request goes out after this event), the window manager can
-    // tell that the palette belongs to it.
-    QTimer::singleShot(0, this, [this] {
-        if (Form3 && Form3->isVisible())
-            platform::guarded([this] { platform::belongTo(Form3, this); });
-    });
+    emit firstShown();
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)
@@ -193,22 +177,23 @@ bool TForm1::event(QEvent *event)
     if (event->type() == QEvent::Paint)
         painted_ = true;
     if (activationPending_ && painted_) {
-        // The greeting runs its own modal loop; open it once the activation
-        // has been delivered rather than inside its delivery, and not before
-        // the window has first been painted, so the window is seen at once.
+        // The greeting opens once the activation has been delivered rather
+        // than inside its delivery, and not before the window has first been
+        // painted, so the window is seen at once.
         activationPending_ = false;
         QTimer::singleShot(0, this, [this] { platform::guarded([this] { FormActivate(this); }); });
     }
     return handled;
 }
 
+// A close request, from the window manager or the program, is the state's
+// to judge: carried out at once (closeDue), or once the mascot has finished.
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    if (Closing) {
+    if (state_.isClosing()) {
         event->accept();
         return;
     }
-    platform::guarded([this] { FormClose(this); });
-    event->accept();
-    emit closed();
+    event->ignore();
+    platform::guarded([this] { state_.requestClose(); });
 }

@@ -2,14 +2,17 @@
 #include "forms/main/Unit1.h"
 
 #include "forms/Phrasebook.h"
+#include "forms/state/DrawState.h"
 
 #include "platform/BmpReader.h"
 #include "platform/DataFolders.h"
+#include "platform/Wait.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <functional>
 
@@ -43,41 +46,55 @@ QString TForm1::pictureFolder() const
     return QDir::toNativeSeparators(platform::userDataFolder() + QStringLiteral("/picture/"));
 }
 
+// While a draw or another presentation runs, a set waits for the user to
+// ask again: it would turn the pages under the flicker.
 void TForm1::Button5Click(QObject *)
 {
-    loadPictureSet(pictureFolder(), *Pictures,
+    if (!state_.isIdle())
+        return;
+    loadPictureSet(pictureFolder(), *pictures_.Pictures,
                    [](int i) { return QStringLiteral("%1.bmp").arg(i, 2, 10, QLatin1Char('0')); });
     PresentPictureSet();
 }
 
 void TForm1::Label0DblClick(QObject *)
 {
-    loadPictureSet(pictureFolder(), *Pictures, [](int i) { return QStringLiteral("x%1.bmp").arg(i); });
+    if (!state_.isIdle())
+        return;
+    loadPictureSet(pictureFolder(), *pictures_.Pictures,
+                   [](int i) { return QStringLiteral("x%1.bmp").arg(i); });
     PresentPictureSet();
 }
 
 void TForm1::PresentPictureSet()
 {
+    if (!state_.beginPresentation())
+        return;
+    presentedFromOpenView_ = ViewOpen;
     btnViewClick(btnView);
     announce(phrase::setLoaded());
     PageControl1->setCurrentWidget(TabSheets[0]);
-    DelayWithMessages(1000);
-    // Closing the window releases the pictures; stop before using them.
-    if (Closing)
-        return;
-    for (int page = 0; page < 4; ++page) {
+    presentedPages_ = 0;
+    presentationTimer_->start(platform::scaledMs(1000));
+}
+
+void TForm1::presentNextPage()
+{
+    if (presentedPages_ < 4) {
         // Forward from whatever page is active, wrapping as a page control does.
         PageControl1->setCurrentIndex((PageControl1->currentIndex() + 1) % PageControl1->count());
-        DelayWithMessages(1000);
-        if (Closing)
-            return;
+        ++presentedPages_;
+        presentationTimer_->start(platform::scaledMs(1000));
+        return;
     }
-
+    state_.endPresentation();
     const int k = shownDraw().value_or(0);
-    for (int p = 0; p < engine::kPositions; ++p) {
-        const int n = Table.isFixed(p) ? Table.FixedNumbers[p] : Table.result(p, k);
-        showInSlot(p, n);
-    }
+    const engine::DrawTable &table = state_.table();
+    for (int p = 0; p < engine::kPositions; ++p)
+        showInSlot(p, table.isFixed(p) ? table.FixedNumbers[p] : table.result(p, k));
     Button3Click(Button3);
     PageControl1->setCurrentWidget(TabSheets[0]);
+    // The presentation closed the view the user had open.
+    if (presentedFromOpenView_)
+        bringFocusIntoSight();
 }

@@ -1,6 +1,7 @@
 // The picture settings view: single replacements from bitmap files.
 #include "forms/main/Unit1.h"
 
+#include "forms/state/DrawState.h"
 #include "platform/BmpReader.h"
 
 #include <QPushButton>
@@ -18,8 +19,8 @@ void TForm1::btnViewClick(QObject *)
     for (int i = 0; i < kPictureCount; ++i)
         ImgSetOld[i]->setPicture(picture(i));
     for (int i = 0; i < kPictureCount; ++i)
-        ImgSetNew[i]->setPicture(*BlankPicture);
-    ReplacedFlags.fill(0);
+        ImgSetNew[i]->setPicture(*pictures_.BlankPicture);
+    pictures_.ReplacedFlags.fill(0);
     setPicturesReachable(true);
 }
 
@@ -58,18 +59,19 @@ void TForm1::N1Click(QObject *)
     const platform::BmpPicture temporary = platform::readBmpFile(OpenDialog1.fileName);
     ImageList1.replace(ReplaceIndex, temporary.shown);
     ImgSetNew[ReplaceIndex]->setPicture(ImageList1.drawOnWhite(ReplaceIndex));
-    ReplacedFlags[ReplaceIndex] = 1;
+    pictures_.ReplacedFlags[ReplaceIndex] = 1;
 }
 
 void TForm1::Button4Click(QObject *)
 {
     for (int i = 0; i < kPictureCount; ++i)
-        (*Pictures)[i] = ReplacedFlags[i] ? ImgSetNew[i]->picture() : ImgSetOld[i]->picture();
+        (*pictures_.Pictures)[i] =
+            pictures_.ReplacedFlags[i] ? ImgSetNew[i]->picture() : ImgSetOld[i]->picture();
 
     // An empty history leaves the slots as they are.
     if (const std::optional<int> draw = shownDraw()) {
         for (int p = 0; p < engine::kPositions; ++p)
-            showInSlot(p, Table.result(p, *draw));
+            showInSlot(p, state_.table().result(p, *draw));
     }
     Button3Click(Button3);
 }

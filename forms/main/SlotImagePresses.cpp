@@ -2,21 +2,20 @@
 // view's pictures go on to PictureKeys.cpp.
 #include "forms/main/Unit1.h"
 
-#include "forms/palette/Unit3.h"
+#include "forms/state/DrawState.h"
 
 #include <QEvent>
 
 // A slot image starts a drag when pressed, and a drag runs its own loop until
 // the button is released: during a draw that would hold the draw still. A
-// draw locks the palette, and no slot takes a drop then anyway, so while the
-// palette is locked the press is ignored.
+// slot takes a drop during a draw anyway, so then the press is ignored.
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (viewContent_ && platform::indexOf(viewContent_->current, watched) >= 0)
         return pictureKeyEvent(static_cast<platform::BallImage *>(watched), event);
     const bool press =
         event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
-    if (press && Form3->isLockedForDraw() && platform::indexOf(SlotImages, watched) >= 0)
+    if (press && state_.isDrawing() && platform::indexOf(SlotImages, watched) >= 0)
         return true;
     return QWidget::eventFilter(watched, event);
 }

@@ -5,7 +5,7 @@
 #include "forms/main/Unit1.h"
 
 #include "forms/Phrasebook.h"
-#include "forms/palette/Unit3.h"
+#include "forms/state/DrawState.h"
 #include "platform/ErrorGuard.h"
 
 #include <QShortcut>
@@ -21,46 +21,31 @@ void TForm1::connectSlotKeys()
     }
     auto *toPalette = new QShortcut(QKeySequence(Qt::Key_F6), this);
     connect(toPalette, &QShortcut::activated, this, whileOpen([this] {
-                if (Form3->isLockedForDraw())
+                if (state_.isDrawing())
                     announce(phrase::paletteLocked());
                 else
-                    Form3->takeKeyboardFocus();
+                    emit keyboardToPalette();
             }));
-}
-
-bool TForm1::isSlotOpen(int slotIndex) const
-{
-    return SlotLabels[slotIndex]->caption() == kOpenSlotCaption;
-}
-
-bool TForm1::offerBall(int slotIndex, std::int32_t ballNumber)
-{
-    // A draw locks the palette; a fixed slot refuses a dragged ball; after
-    // the close began, the pictures are gone.
-    if (Closing || Form3->isLockedForDraw() || !isSlotOpen(slotIndex))
-        return false;
-    return placeBall(slotIndex, ballNumber);
 }
 
 void TForm1::SlotImageClick(QObject *Sender)
 {
     const int slotIndex = platform::indexOf(SlotImages, Sender);
-    const int ball = Form3->selectedBall();
+    const int ball = state_.chosenBall();
     if (slotIndex < 0 || ball == 0)
         return;
-    if (offerBall(slotIndex, ball))
-        Form3->clearSelection(); // it has found its place
+    if (state_.offerBall(slotIndex, ball))
+        state_.chooseBall(0); // it has found its place
 }
 
 void TForm1::releaseSlotByKey(int slotIndex)
 {
-    platform::Label *label = SlotLabels[slotIndex];
-    if (!label->isEnabled()) // locked while a draw runs
+    if (state_.isDrawing())
         announce(phrase::noReleaseWhileDrawing());
-    else if (isSlotOpen(slotIndex))
+    else if (!state_.table().isFixed(slotIndex))
         announce(phrase::slotAlreadyOpen(slotIndex + 1));
     else
-        lbFnDblClick(label);
+        lbFnDblClick(SlotLabels[slotIndex]);
 }
 
 void TForm1::takeKeyboardFocus()

@@ -3,7 +3,7 @@
 #include "forms/main/Unit1.h"
 
 #include "forms/Phrasebook.h"
-#include "forms/palette/Unit3.h"
+#include "forms/state/DrawState.h"
 #include "platform/ErrorGuard.h"
 
 #include <QPushButton>
@@ -12,7 +12,7 @@
 void TForm1::connectSpokenKeys()
 {
     auto *pick = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    connect(pick, &QShortcut::activated, this, whileOpen([this] { announce(spokenPick()); }));
+    connect(pick, &QShortcut::activated, this, whileOpen([this] { sayPick(); }));
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, whileOpen([this] { announce(phrase::mainHelp()); }));
 
@@ -25,7 +25,7 @@ void TForm1::connectSpokenKeys()
 
 void TForm1::resetSaying()
 {
-    const bool drawing = Form3->isLockedForDraw();
+    const bool drawing = state_.isDrawing();
     Button2Click(Button2);
     announce(phrase::resetDone(drawing));
 }

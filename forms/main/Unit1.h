@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/DrawTable.h"
-#include "engine/Random.h"
+#include "forms/main/MainWindowSize.h"
+#include "forms/state/PictureSet.h"
 #include "platform/BuiltOnUse.h"
 #include "platform/Controls.h"
 #include "platform/ErrorGuard.h"
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 class QAction;
 class QCheckBox;
@@ -27,32 +29,28 @@ class QMenu;
 class QPushButton;
 class QStatusBar;
 class QTabWidget;
-namespace platform {
-class Notice;
-}
-
-inline constexpr int kPictureCount = 44;
+class QTimer;
+class Announcer;
+class DrawState;
 
 // A slot's label tells whether it is open or fixed.
 inline const QString kOpenSlotCaption = QStringLiteral("おまかせ");
 inline const QString kFixedSlotCaption = QStringLiteral(" ドラッグ");
-// Behind a fixed slot, and round the palette's chosen ball: the one that
-// will be fixed.
-inline const QColor kFixedSlotColor(0, 0, 128);
 
 // The main window: the six slots, the draw and the reset, the hidden count
 // field and history, and the picture settings view below the compact area.
-// It owns all state of the program.
+// It shows the state it is given and asks it for every change; the picture
+// set it builds, replaces and releases.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget *parent = nullptr);
+    TForm1(DrawState &state, PictureSet &pictures, Announcer &announcer, QWidget *parent = nullptr);
     ~TForm1() override;
 
     // Client heights: compact, and with the picture settings view open.
-    static constexpr int kCompactHeight = 187;
-    static constexpr int kViewHeight = 379;
-    static constexpr int kClientWidth = 378;
+    static constexpr int kCompactHeight = mainwindow::kCompactHeight;
+    static constexpr int kViewHeight = mainwindow::kViewHeight;
+    static constexpr int kClientWidth = mainwindow::kClientWidth;
 
     // The handlers are public: the program presses some of its buttons by
     // calling them, whether the button shows or not.
@@ -70,35 +68,24 @@ public:
     void Edit1Change(QObject *Sender);
     void ComboBox1Change(QObject *Sender);
     void CheckBoxNClick(QObject *Sender);
-    // Waits ms (scaled), handling events, until the close begins.
-    void DelayWithMessages(int ms);
 
     // --- Fixing numbers (Fixing.cpp)
-    // Whether n may be fixed at the slot being fixed; the number-entry window
-    // asks it too.
-    bool IsNumberAllowedAt(std::int32_t n) const;
-    // Fixes slotIndex for `number` (the rules and the limit apply) or, if it
-    // is fixed, releases it; the number and the picture are the caller's.
-    bool ToggleSlotFix(std::int32_t number, int slotIndex);
     bool ImgDragOver(QObject *Sender, QObject *Source, const QMimeData *mime) const;
     void ImgDragDrop(QObject *Sender, QObject *Source);
     void lbFnDblClick(QObject *Sender);
 
+    // Where the number-entry window waits for slot s (1..6).
+    QPoint underSlot(int s) const;
+
     // --- Fixing without dragging (SlotKeys.cpp)
-    // The ball goes where a drag would have let it drop: an open slot, the
-    // palette not locked by a draw.
-    bool offerBall(int slotIndex, std::int32_t ballNumber);
-    bool isSlotOpen(int slotIndex) const;
     void SlotImageClick(QObject *Sender);
     void takeKeyboardFocus();
 
     // --- What a screen reader is told besides names (Announcements.cpp)
-    // Speaks `words` at once, wherever the keyboard focus is, in whichever
-    // window of the program: the one way the program says what it did, and
-    // how the mascot windows, which never take the focus, are heard.
-    void announce(const QString &words);
     // The six slots as they stand, each as a fix or a release says it.
     QString spokenPick() const;
+    // F5: says them.
+    void sayPick();
 
     // --- Copying the pick (CopyPick.cpp)
     // The six numbers the slots show go to the clipboard, or the notice says
@@ -116,11 +103,6 @@ public:
     void Button5Click(QObject *Sender);
     void Label0DblClick(QObject *Sender);
 
-    // The picture of index i; valid until FormClose released the set.
-    const QImage &picture(int index) const;
-    // FormClose has released the set and the blank picture.
-    bool picturesReleased() const { return !Pictures && !BlankPicture; }
-
     // The status line's one simple text.
     QString statusText() const;
 
@@ -134,45 +116,11 @@ public:
 
     void setVisible(bool visible) override;
 
-    // --- What tests and benchmarks set up and read (Seams.cpp): the window
-    // keeps its state; these ask it by name.
-    // The draws and the refusals follow from the seed.
-    void seedRandom(std::uint32_t seed);
-    std::uint64_t randomState() const;
-    // The fixed slots and the draws' results.
-    const engine::DrawTable &drawTable() const;
-    std::int32_t drawCount() const;
-    std::int32_t combinationCount() const;
-    // Slot `slotIndex` shows `number` fixed, whatever the fixing rules say: a
-    // test may set up a pick no user can make, such as six fixed slots.
-    void fixSlot(int slotIndex, std::int32_t number);
-    // The slot (1..6) that IsNumberAllowedAt asks about.
-    std::int32_t slotBeingFixed() const;
-    void setSlotBeingFixed(std::int32_t slot);
-    bool isViewOpen() const;
-    // The picture the view's menu replaces, and whether a file replaces each.
-    std::int32_t replaceIndex() const;
-    bool isReplaced(int index) const;
-    // The image list's entry `index` as a tile: what a pick shows in the
-    // replacement row.
-    QImage replacementTile(int index) const;
-    // Picture `index` becomes `picture`, as an applied replacement makes it;
-    // what the controls show already stays until they are drawn again.
-    void replacePicture(int index, const QImage &picture);
-    // The picture sets are read from `folder`/picture; the program's own
-    // folder unless told.
-    void setProgramFolder(const QString &folder);
-    // FormClose has begun: long operations stop, queued handlers do nothing.
-    bool isClosing() const;
-    // The first activation greets; a caller past the greeting skips it.
-    bool greetingPending() const;
-    void skipGreeting();
-
 signals:
-    // The window has closed and the farewell is over: the program may end.
-    void closed();
-    // Draw d of a sequence is on show in the slots.
-    void combinationShown(int draw);
+    // F6: the keyboard goes over to the palette.
+    void keyboardToPalette();
+    // The window is on its way to the screen for the first time.
+    void firstShown();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -189,27 +137,34 @@ private:
     // farewell runs whatever was queued, when the pictures are gone.
     template <typename Handler> auto whileOpen(Handler handler)
     {
-        return platform::guard([this, handler = std::move(handler)] {
-            if (!Closing)
-                handler();
-        });
+        return [this, handler = std::move(handler)](auto &&...args) {
+            platform::guarded([&] {
+                if (isClosing())
+                    return;
+                if constexpr (std::is_invocable_v<const Handler &, decltype(args)...>)
+                    handler(args...);
+                else
+                    handler();
+            });
+        };
     }
-
-    // --- Draw arithmetic, thin calls into the engine (Draw.cpp)
-    std::int32_t CountCombinations();
-    void GenerateCombination(int d);
-    bool RepeatsEarlierDraw(int d) const;
+    bool isClosing() const;
 
     // --- Draw sequence (Draw.cpp)
+    // What the window shows of each step of the state's draw.
+    void connectDraw();
+    void drawStarting();
+    void showFrame(int d);
+    void flickerEnded(bool cancelled);
+    void drawFinished();
+    void unlockControls(bool drawButtons);
     void SetSlotLabelsEnabled(bool enabled);
     // The 0-based draw that the history list's text names, if it names one.
     std::optional<int> shownDraw() const;
 
     // --- Fixing numbers (Fixing.cpp)
-    bool RefusesDrop();
-    // What a ball dropped on slot `slotIndex` (0..5) does: the random
-    // refusal, then the rules; true when the ball was fixed there.
-    bool placeBall(int slotIndex, std::int32_t ballNumber);
+    // A fix or a release of slot `slotIndex`, as the state has it now.
+    void showSlotFix(int slotIndex);
     // Slot image `slotIndex` (0..5) shows a copy of Pictures[pictureIndex];
     // what a screen reader says of it follows: the number, and whether the
     // slot is fixed. Set the slot's flag before calling.
@@ -227,12 +182,12 @@ private:
     void closeViewSaying(bool evenIfClosed);
     void changePicturesSaying();
 
-    // --- What a screen reader is told besides names (Announcements.cpp)
-    // The numbers of draw d in slot order, as spoken: "3、9、21、33、38、42".
-    QString spokenDraw(int d) const;
+    void announce(const QString &words);
 
     // --- Picture sets from files (PictureSets.cpp)
+    // The set on show page by page, a second each, then the slots again.
     void PresentPictureSet();
+    void presentNextPage();
     // The folder a set loads from: picture/ beside the executable when it
     // exists, else the user's own; with a trailing separator.
     QString pictureFolder() const;
@@ -266,24 +221,26 @@ private:
     void connectHandlers();   // Layout.cpp
     void buildPictureSet();   // Lifecycle.cpp
 
-    // --- State (zero, false and empty until the constructor sets them)
+    // The picture of index i; valid until FormClose released the set.
+    const QImage &picture(int index) const;
+
+    DrawState &state_;
+    PictureSet &pictures_;
+    Announcer &announcer_;
+
+    // --- The window's own state (zero, false and empty until the
+    // constructor sets them)
     QColor FixedColor;
     QString AppDir;
     bool FirstActivation = false;
-    bool Closing = false;  // FormClose has run: long operations stop
     bool ViewOpen = false; // the picture settings view is open
-
-    std::unique_ptr<std::array<QImage, kPictureCount>> Pictures;
-    std::unique_ptr<QImage> BlankPicture;
-    std::array<std::uint8_t, kPictureCount> ReplacedFlags{};
     std::int32_t ReplaceIndex = 0;
 
-    engine::DrawTable Table; // FixedFlags, FixedNumbers, FixedCount, Results
-    engine::RandomSource Random;
-    std::int32_t DrawCount = 0;
-    std::int32_t CombinationCount = 0;
-    bool CancelRequested = false;
-    std::int32_t SlotBeingFixed = 0;
+    // The picture set's presentation: pages turned so far, and whether the
+    // user had the view open before it.
+    QTimer *presentationTimer_ = nullptr;
+    int presentedPages_ = 0;
+    bool presentedFromOpenView_ = false;
 
     // --- Controls, compact area
     platform::Bevel *Bevel1 = nullptr;
@@ -352,7 +309,6 @@ private:
     // Per page, the picture index that Tab reaches there.
     std::array<int, 5> pageFocus_{1, 10, 19, 28, 37};
 
-    platform::Notice *notice_ = nullptr;
     // The ball each slot image shows, 0 for the blank one.
     std::array<int, engine::kPositions> shownNumbers_{};
     bool shown_ = false;

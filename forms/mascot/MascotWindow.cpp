@@ -2,32 +2,30 @@
 
 #include "forms/Assets.h"
 #include "forms/Phrasebook.h"
-#include "forms/main/Unit1.h"
+#include "forms/state/Announcer.h"
 
 #include "platform/ErrorGuard.h"
-#include "platform/FocusReturn.h"
 #include "platform/WindowBackground.h"
 #include "platform/WindowOwner.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QLabel>
 #include <QPixmap>
 #include <QTimer>
 #include <QWindow>
 
-MascotWindow::MascotWindow(const QString &name, const QString &picture, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+MascotWindow::MascotWindow(const QString &name, const QString &picture, const QWidget &mainWindow,
+                           Announcer &announcer, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), mainWindow_(mainWindow), announcer_(announcer)
 {
     setObjectName(name);
     // What the window list and a screen reader call her.
     setWindowTitle(phrase::mascot());
-    // Modal for input, yet the keyboard stays where it was: a screen reader
-    // stops speaking whenever the focus or the active window moves, and she
-    // comes and goes on her own. A modal window of the toolkit is made the
-    // active one even when it takes no focus, so she blocks input herself
-    // (ShowModal), and her words are said through the main window's notice.
+    // The keyboard stays where it was: a screen reader stops speaking
+    // whenever the focus or the active window moves, and she comes and goes
+    // on her own. The windows she speaks to take no input meanwhile (the
+    // program's input block); her words are said through the announcer.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     setFocusPolicy(Qt::NoFocus);
@@ -44,67 +42,6 @@ MascotWindow::MascotWindow(const QString &name, const QString &picture, QWidget 
     connect(Timer1, &QTimer::timeout, this, platform::guard([this] { Timer1Timer(Timer1); }));
 }
 
-namespace {
-
-// While a mascot window shows, the user's input to every other window is
-// dropped, as a modal window's would be; the active window and the focus
-// stay as they are.
-class InputBlock : public QObject {
-public:
-    explicit InputBlock(const QWidget *shown) : shown_(shown) { qApp->installEventFilter(this); }
-    ~InputBlock() override { qApp->removeEventFilter(this); }
-    InputBlock(const InputBlock &) = delete;
-    InputBlock &operator=(const InputBlock &) = delete;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::ShortcutOverride:
-            // Claimed, so no shortcut fires; the key itself is dropped next.
-            event->accept();
-            return true;
-        case QEvent::Close:
-            // A close request from the window manager waits, as it would.
-            return event->spontaneous() && !belongsToShown(watched);
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Shortcut:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-        case QEvent::Drop:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TabletPress:
-        case QEvent::InputMethod:
-            return !belongsToShown(watched);
-        default:
-            return false;
-        }
-    }
-
-private:
-    bool belongsToShown(QObject *watched) const
-    {
-        if (watched == shown_->windowHandle())
-            return true;
-        for (QObject *o = watched; o; o = o->parent())
-            if (o == shown_)
-                return true;
-        return false;
-    }
-
-    const QWidget *shown_;
-};
-
-} // namespace
-
 void MascotWindow::stackAboveOwner()
 {
     // A window that takes no focus and belongs to no other is put beneath the
@@ -113,27 +50,22 @@ void MascotWindow::stackAboveOwner()
     // she is stacked above it from the start.
     QWidget *owner = QApplication::activeWindow();
     if (!owner || owner == this)
-        owner = Form1;
+        owner = const_cast<QWidget *>(&mainWindow_);
     if (!owner || owner == this || !owner->windowHandle())
         return;
     platform::belongTo(this, owner);
 }
 
-int MascotWindow::ShowModal()
+void MascotWindow::appear()
 {
-    const platform::FocusReturn focusReturn;
-    const InputBlock block(this);
-    QEventLoop loop;
-    const auto ended = connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
     setResult(0);
     stackAboveOwner();
     show();
-    if (isVisible())
-        loop.exec(QEventLoop::DialogExec);
-    disconnect(ended);
-    // done() ends the loop; the window is hidden here, as exec() would.
-    hide();
-    return result();
+}
+
+void MascotWindow::placeBesideMainWindow(QPoint offset)
+{
+    move(mainWindow_.pos() + offset);
 }
 
 void MascotWindow::showEvent(QShowEvent *event)
@@ -148,8 +80,8 @@ void MascotWindow::showEvent(QShowEvent *event)
     // a black square first.
     platform::guarded([this] { platform::setUndrawnAreaPicture(windowHandle(), grab().toImage()); });
     QDialog::showEvent(event);
-    if (Form1 && !spokenWords().isEmpty())
-        Form1->announce(spokenWords());
+    if (!spokenWords().isEmpty())
+        announcer_.say(spokenWords());
 }
 
 void MascotWindow::closeEvent(QCloseEvent *event)

@@ -2,20 +2,23 @@
 
 #include <QDialog>
 
+class Announcer;
 class QLabel;
 class QTimer;
 
-// A borderless picture of the mascot, shown modally; it places itself when
-// shown and closes itself when its timer ticks, and only then. It never
-// takes the focus: its words reach a screen reader as a notice.
+// A borderless picture of the mascot. It places itself beside the main
+// window when shown and hides itself when its timer ticks, and only then;
+// nothing waits for it meanwhile. It never takes the focus: its words reach
+// a screen reader through the announcer.
 class MascotWindow : public QDialog {
     Q_OBJECT
 public:
-    MascotWindow(const QString &name, const QString &picture, QWidget *parent = nullptr);
+    MascotWindow(const QString &name, const QString &picture, const QWidget &mainWindow, Announcer &announcer,
+                 QWidget *parent = nullptr);
 
-    // Shows the window modally, without taking the keyboard focus; once it
-    // has closed, the focus is where it was.
-    int ShowModal();
+    // Shows the window without taking the keyboard focus; finished()
+    // follows when its time is up.
+    void appear();
 
     // What a screen reader says as the window shows.
     virtual QString spokenWords() const { return accessibleName(); }
@@ -33,9 +36,13 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Where the window stands, `offset` from the main window's outer corner.
+    void placeBesideMainWindow(QPoint offset);
 
 private:
     void stackAboveOwner();
 
+    const QWidget &mainWindow_;
+    Announcer &announcer_;
     QString pictureName_; // the built-in picture's name, until the first showing
 };

@@ -1,20 +1,19 @@
 #include "forms/mascot/Unit4.h"
 
 #include "forms/Phrasebook.h"
-#include "forms/main/Unit1.h"
 #include "platform/Wait.h"
 
 #include <QTimer>
 
 TformQumbo *formQumbo = nullptr;
 
-TformQumbo::TformQumbo(QWidget *parent)
-    : MascotWindow(QStringLiteral("formQumbo"), QStringLiteral("qumbo"), parent)
+TformQumbo::TformQumbo(const QWidget &mainWindow, Announcer &announcer, QWidget *parent)
+    : MascotWindow(QStringLiteral("formQumbo"), QStringLiteral("qumbo"), mainWindow, announcer, parent)
 {}
 
 void TformQumbo::FormShow(QObject *)
 {
-    move(Form1->pos() + QPoint(68, -140));
+    placeBesideMainWindow({68, -140});
     // A screen reader names the window as it opens.
     setAccessibleName(Timer1Interval == kFarewellMs ? phrase::farewell() : phrase::greeting());
     Timer1->start(platform::scaledMs(Timer1Interval));

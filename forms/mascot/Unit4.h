@@ -7,7 +7,7 @@
 class TformQumbo : public MascotWindow {
     Q_OBJECT
 public:
-    explicit TformQumbo(QWidget *parent = nullptr);
+    TformQumbo(const QWidget &mainWindow, Announcer &announcer, QWidget *parent = nullptr);
 
     void FormShow(QObject *Sender) override;
     void Timer1Timer(QObject *Sender) override;

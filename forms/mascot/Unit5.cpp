@@ -1,7 +1,6 @@
 #include "forms/mascot/Unit5.h"
 
 #include "forms/Phrasebook.h"
-#include "forms/main/Unit1.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Fonts.h"
 #include "platform/Wait.h"
@@ -136,8 +135,9 @@ const std::array<std::vector<CellPlace>, phrase::kRemarkCount> kPlaces{{
 
 } // namespace
 
-TformQumboSpk::TformQumboSpk(QWidget *parent)
-    : MascotWindow(QStringLiteral("formQumboSpk"), QStringLiteral("qumbo_speak"), parent)
+TformQumboSpk::TformQumboSpk(const QWidget &mainWindow, Announcer &announcer, QWidget *parent)
+    : MascotWindow(QStringLiteral("formQumboSpk"), QStringLiteral("qumbo_speak"), mainWindow, announcer,
+                   parent)
 {
     // A click on the picture goes to the window, which ignores it. Letting
     // the clicks through, rather than disabling the label, keeps the picture
@@ -177,7 +177,7 @@ void TformQumboSpk::say(Message message, const QString &andThen)
     QWidget *panel = panelOf(message);
     setAccessibleDescription(phrase::remarkWith(panel->accessibleName(), andThen));
     panel->setVisible(true);
-    ShowModal();
+    appear();
 }
 
 void TformQumboSpk::hideEvent(QHideEvent *event)
@@ -194,7 +194,7 @@ void TformQumboSpk::mousePressEvent(QMouseEvent *event)
 
 void TformQumboSpk::FormShow(QObject *)
 {
-    move(Form1->pos() + QPoint(130, -210));
+    placeBesideMainWindow({130, -210});
     for (QWidget *panel : Panels)
         panel->move(PanelLeft, PanelTop);
     Timer1->start(platform::scaledMs(kDisplayMs));

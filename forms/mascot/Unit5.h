@@ -1,25 +1,21 @@
 #pragma once
 
+#include "forms/mascot/Mascot.h"
 #include "forms/mascot/MascotWindow.h"
 
 #include <array>
 #include <cstdint>
-
-// What the mascot says, in the order of her panels Panel1..Panel7: the
-// opening remark of a draw, its five closing remarks, and the refusal of a
-// dropped ball.
-enum class Message { Opening, SoSo, MightWin, BuckUp, Dizzy, CouldItBe, Refusal };
 
 // The speech window: the mascot talking, with one message written vertically
 // in her balloon. It closes itself after 2 s.
 class TformQumboSpk : public MascotWindow {
     Q_OBJECT
 public:
-    explicit TformQumboSpk(QWidget *parent = nullptr);
+    TformQumboSpk(const QWidget &mainWindow, Announcer &announcer, QWidget *parent = nullptr);
 
     // Says one message: makes exactly its panel visible, then shows the
-    // window modally; returns once it has closed itself. A screen reader
-    // hears the message, then `andThen` if given, as the window shows.
+    // window, which hides itself after 2 s. A screen reader hears the
+    // message, then `andThen` if given, as the window shows.
     void say(Message message, const QString &andThen = {});
     QWidget *panelOf(Message message) const { return Panels[static_cast<size_t>(message)]; }
 

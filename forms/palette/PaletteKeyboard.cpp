@@ -6,7 +6,8 @@
 #include "forms/palette/Unit3.h"
 
 #include "forms/Phrasebook.h"
-#include "forms/main/Unit1.h"
+#include "forms/state/Announcer.h"
+#include "forms/state/DrawState.h"
 #include "platform/ErrorGuard.h"
 
 #include <QFocusEvent>
@@ -74,7 +75,7 @@ int TForm3::focusedBall() const
 
 void TForm3::takeKeyboardFocus()
 {
-    if (!isEnabled())
+    if (state_.isDrawing())
         return;
     focusRingShown_ = true;
     helpHeard_ = true; // with the window's name, as it takes the focus
@@ -131,7 +132,7 @@ bool TForm3::event(QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress:
         // Locked, the palette would drop its keys unheard: let them say why.
-        if (isLockedForDraw()) {
+        if (state_.isDrawing()) {
             keyPressEvent(static_cast<QKeyEvent *>(event));
             return event->isAccepted();
         }
@@ -158,18 +159,18 @@ void TForm3::keyPressEvent(QKeyEvent *event)
     helpHeard_ = true; // whatever brought the user here
     platform::guarded([&] {
         if (key == Qt::Key_F5)
-            Form1->announce(Form1->spokenPick());
+            emit pickAsked();
         else if (key == Qt::Key_F1)
-            Form1->announce(kHelp);
+            announcer_.say(kHelp);
         else if (key == Qt::Key_F4 && event->modifiers() == Qt::AltModifier)
             close(); // where no window manager took it first
         else if (event->matches(QKeySequence::Copy))
-            Form1->copyPick(); // the main window's notice says how it went
+            emit copyAsked(); // the main window says how it went
         else if (!(isArrow(key) || isSlotKey(key) || isChoosing(key) || key == Qt::Key_Escape ||
                    key == Qt::Key_F6))
             event->ignore();
-        else if (isLockedForDraw())
-            Form1->announce(phrase::paletteLocked());
+        else if (state_.isDrawing())
+            announcer_.say(phrase::paletteLocked());
         else if (isArrow(key))
             moveFocus(key);
         else if (isSlotKey(key) && focused > 0)
@@ -179,7 +180,7 @@ void TForm3::keyPressEvent(QKeyEvent *event)
         else if (key == Qt::Key_Escape)
             letGoByKey();
         else if (key == Qt::Key_F6)
-            Form1->takeKeyboardFocus();
+            emit keyboardBack();
         else
             event->ignore();
     });
@@ -187,25 +188,25 @@ void TForm3::keyPressEvent(QKeyEvent *event)
 
 void TForm3::offerByKey(int slotIndex, int n)
 {
-    if (Form1->isSlotOpen(slotIndex))
-        Form1->offerBall(slotIndex, n); // heard as the fix, the refusal or the rule
+    if (!state_.table().isFixed(slotIndex))
+        state_.offerBall(slotIndex, n); // heard as the fix, the refusal or the rule
     else
-        Form1->announce(phrase::slotAlreadyFixed(slotIndex + 1));
+        announcer_.say(phrase::slotAlreadyFixed(slotIndex + 1));
 }
 
 void TForm3::chooseByKey(int n)
 {
     ballClicked(n);
-    Form1->announce(selectedBall_ == n ? phrase::ballChosen(n) : phrase::ballLetGo(n));
+    announcer_.say(state_.chosenBall() == n ? phrase::ballChosen(n) : phrase::ballLetGo(n));
 }
 
 void TForm3::letGoByKey()
 {
-    const int chosen = selectedBall_;
+    const int chosen = state_.chosenBall();
     if (chosen == 0) {
-        Form1->announce(phrase::noBallChosen());
+        announcer_.say(phrase::noBallChosen());
         return;
     }
-    clearSelection();
-    Form1->announce(phrase::ballLetGo(chosen));
+    state_.chooseBall(0);
+    announcer_.say(phrase::ballLetGo(chosen));
 }

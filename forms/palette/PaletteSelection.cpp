@@ -3,7 +3,8 @@
 #include "forms/palette/Unit3.h"
 
 #include "forms/Phrasebook.h"
-#include "forms/main/Unit1.h"
+#include "forms/main/MainWindowSize.h"
+#include "forms/state/DrawState.h"
 
 #include "platform/ErrorGuard.h"
 
@@ -43,12 +44,13 @@ void TForm3::makeBallsChoosable()
     setAccessibleDescription(keysHelp());
 }
 
-void TForm3::selectBall(int n)
+int TForm3::selectedBall() const
 {
-    if (n == selectedBall_)
-        return;
-    const int previous = selectedBall_;
-    selectedBall_ = n;
+    return state_.chosenBall();
+}
+
+void TForm3::showSelection(int previous, int n)
+{
     if (previous > 0) {
         imgPic[previous]->setSelected(false);
         repaintRingsOf(previous);
@@ -61,7 +63,7 @@ void TForm3::selectBall(int n)
 
 void TForm3::ballClicked(int n)
 {
-    selectBall(n == selectedBall_ ? 0 : n);
+    state_.chooseBall(n == state_.chosenBall() ? 0 : n);
 }
 
 void TForm3::repaintRingsOf(int n)
@@ -73,19 +75,19 @@ void TForm3::mousePressEvent(QMouseEvent *event)
 {
     showFocusRing(false);
     if (event->button() == Qt::LeftButton)
-        platform::guarded([this] { clearSelection(); });
+        platform::guarded([this] { state_.chooseBall(0); });
     QWidget::mousePressEvent(event);
 }
 
 void TForm3::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (selectedBall_ > 0) {
-        const QRect ring = selectionRing(imgPic[selectedBall_]->geometry());
+    if (const int chosen = state_.chosenBall(); chosen > 0) {
+        const QRect ring = selectionRing(imgPic[chosen]->geometry());
         painter.setPen(Qt::NoPen);
         painter.setBrush(kFixedSlotColor);
         QRegion frame(ring);
-        painter.setClipRegion(frame.subtracted(imgPic[selectedBall_]->geometry()));
+        painter.setClipRegion(frame.subtracted(imgPic[chosen]->geometry()));
         painter.drawRect(ring);
         painter.setClipping(false);
     }

@@ -1,6 +1,7 @@
 #include "forms/palette/Unit2.h"
 
-#include "forms/main/Unit1.h"
+#include "forms/state/DrawState.h"
+#include "forms/state/PictureSet.h"
 #include "platform/Convert.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Fonts.h"
@@ -33,7 +34,8 @@ platform::Label *panelLabel(QWidget *parent, const QString &name, const QString 
 
 } // namespace
 
-TForm2::TForm2(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+TForm2::TForm2(const DrawState &state, const PictureSet &pictures, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), state_(state), pictures_(pictures)
 {
     setObjectName(QStringLiteral("Form2"));
     setFont(platform::designFont(platform::kGothicFace, 12));
@@ -118,7 +120,7 @@ void TForm2::Button1Click(QObject *)
     QString message = QStringLiteral(" １～４３で指定して下さい");
     const std::optional<std::int32_t> n = platform::toInt32(cbx1->currentText());
     if (n && *n >= 1 && *n <= 43) {
-        Accepted = Form1->IsNumberAllowedAt(*n);
+        Accepted = state_.IsNumberAllowedAt(*n);
         if (Accepted) {
             done(QDialog::Accepted);
             return;
@@ -138,7 +140,7 @@ void TForm2::Button2Click(QObject *)
 void TForm2::waitUnderSlot(QPoint topLeft)
 {
     cbx1->setEditText(QString());
-    Img1->setPicture(Form1->picture(0));
+    Img1->setPicture(pictures_.picture(0));
     move(topLeft);
 }
 
@@ -146,5 +148,5 @@ void TForm2::cbx1Change(QObject *)
 {
     const std::optional<std::int32_t> n = platform::toInt32(cbx1->currentText());
     if (n && *n >= 1 && *n <= 43)
-        Img1->setPicture(Form1->picture(*n));
+        Img1->setPicture(pictures_.picture(*n));
 }

@@ -7,7 +7,9 @@
 
 #include <memory>
 
+class DrawState;
 class QComboBox;
+struct PictureSet;
 class QPushButton;
 
 // The number-entry window: created and kept under the slot being fixed, but
@@ -15,7 +17,7 @@ class QPushButton;
 class TForm2 : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget *parent = nullptr);
+    TForm2(const DrawState &state, const PictureSet &pictures, QWidget *parent = nullptr);
 
     void FormShow(QObject *Sender);
     void Button1Click(QObject *Sender);
@@ -43,6 +45,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    const DrawState &state_;
+    const PictureSet &pictures_;
     struct Controls {
         platform::Shape *Shape1 = nullptr;
         platform::Label *Label1 = nullptr;

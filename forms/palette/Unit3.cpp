@@ -1,10 +1,14 @@
 #include "forms/palette/Unit3.h"
 
 #include "forms/Phrasebook.h"
-#include "forms/main/Unit1.h"
+#include "forms/main/MainWindowSize.h"
+#include "forms/palette/BallNames.h"
+#include "forms/state/Announcer.h"
+#include "forms/state/DrawState.h"
 #include "platform/AppInfo.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Fonts.h"
+#include "platform/QuietStates.h"
 #include "platform/WindowBackground.h"
 #include "platform/WindowOwner.h"
 #include "platform/WindowPlacement.h"
@@ -49,12 +53,14 @@ const QRect kLaidOutScreen(0, 0, 1024, 768);
 
 QPoint offsetFromMainWindow()
 {
-    return kLaidOutPlace - platform::centredIn(kLaidOutScreen, TForm1::outerSize(false));
+    return kLaidOutPlace - platform::centredIn(kLaidOutScreen, mainwindow::outerSize(false));
 }
 
 } // namespace
 
-TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+TForm3::TForm3(DrawState &state, const PictureSet &pictures, Announcer &announcer, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), state_(state), pictures_(pictures),
+      announcer_(announcer)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(phrase::palette());
@@ -76,8 +82,7 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindow
     Bevel1->setGeometry(1, -6, 247, 500);
 
     for (int n = 1; n <= 43; ++n) {
-        auto *ball =
-            new platform::BallImage(this, QStringLiteral("imgPic%1").arg(n, 2, 10, QLatin1Char('0')));
+        auto *ball = new platform::BallImage(this, paletteBallName(n));
         ball->move(ballPosition(n));
         ball->setCursor(Qt::PointingHandCursor);
         ball->setAutomaticDrag(QString::fromLatin1(platform::kBallMimeType));
@@ -100,21 +105,25 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindow
         label->move(kPanelText[i].left, kPanelText[i].top);
         PanelLabels[i] = label;
     }
+    connect(&state_, &DrawState::activityChanged, this, [this] { followDraw(); });
+    connect(&state_, &DrawState::chosenBallChanged, this,
+            [this](int previous, int now) { showSelection(previous, now); });
 }
 
-void TForm3::setVisible(bool visible)
+void TForm3::placeBeside(const QRect &area, const QRect &compactMain, const QRect &grownMain)
 {
-    if (visible && !placed_ && Form1) {
-        placed_ = true;
-        // Beside the main window, which stands where it will before either
-        // is on the screen; owned by it, so the two go and come together.
-        Form1->placeOnScreen();
-        const QRect area = Form1->screen()->availableGeometry();
-        move(platform::placeBeside(area, Form1->outerFrame(false), Form1->outerFrame(true), size(),
-                                   offsetFromMainWindow()));
-        platform::belongTo(this, Form1);
-    }
-    QWidget::setVisible(visible);
+    move(platform::placeBeside(area, compactMain, grownMain, size(), offsetFromMainWindow()));
+}
+
+void TForm3::followDraw()
+{
+    // Without a word to a screen reader: no one can reach the balls
+    // meanwhile, and the flood of 43 balls' states would make it drop the
+    // remarks and notices.
+    const bool locked = state_.isDrawing();
+    if (isEnabled() == !locked)
+        return;
+    platform::withoutStateEvents([this, locked] { setEnabled(!locked); });
 }
 
 void TForm3::showEvent(QShowEvent *event)
@@ -129,16 +138,16 @@ void TForm3::showEvent(QShowEvent *event)
     platform::guarded([this] { platform::setUndrawnAreaPicture(windowHandle(), grab().toImage()); });
 }
 
-// The palette has no frame to close it by and nothing could bring it back:
-// it lives as long as the main window. Alt+F4 here says so.
+// The palette lives as long as the main window: a close request here is
+// one for the program, as the main window's own would be.
 void TForm3::closeEvent(QCloseEvent *event)
 {
     event->ignore();
-    platform::guarded([] { Form1->announce(phrase::paletteStaysOpen()); });
+    platform::guarded([this] { state_.requestClose(); });
 }
 
 void TForm3::FormShow(QObject *)
 {
     for (int n = 1; n <= 43; ++n)
-        imgPic[n]->setPicture(Form1->picture(n));
+        imgPic[n]->setPicture(pictures_.picture(n));
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "forms/state/PictureSet.h"
 #include "platform/Controls.h"
 
 #include <QWidget>
 
 #include <array>
 
+class Announcer;
+class DrawState;
 class QFrame;
 
 // The ball palette: the 43 balls the user drags onto the slots, or chooses
@@ -13,22 +16,16 @@ class QFrame;
 class TForm3 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm3(QWidget *parent = nullptr);
+    TForm3(DrawState &state, const PictureSet &pictures, Announcer &announcer, QWidget *parent = nullptr);
 
     void FormShow(QObject *Sender);
-    // The first showing places the palette beside the main window, on
-    // whatever screen the main window stands.
-    void setVisible(bool visible) override;
-
-    // A draw locks the palette against every input while it runs.
-    void lockForDraw() { setEnabled(false); }
-    void unlockAfterDraw() { setEnabled(true); }
-    bool isLockedForDraw() const { return !isEnabled(); }
+    // Beside the main window (its outer frame compact and grown for the
+    // picture view) within the screen's `area`, before the palette first
+    // shows.
+    void placeBeside(const QRect &area, const QRect &compactMain, const QRect &grownMain);
 
     // --- Choosing a ball without dragging (PaletteSelection.cpp)
-    int selectedBall() const { return selectedBall_; } // 0: none
-    void selectBall(int n);                            // 0 clears
-    void clearSelection() { selectBall(0); }
+    int selectedBall() const; // 0: none
     void ballClicked(int n);
 
     // --- The keyboard (PaletteKeyboard.cpp)
@@ -41,6 +38,13 @@ public:
     // What the keys do here, as F1 says it.
     static const QString &keysHelp();
 
+signals:
+    // F5, Ctrl+C and F6 here do what they do in the main window.
+    void pickAsked();
+    void copyAsked();
+    void keyboardBack();
+
+public:
     platform::Bevel *Bevel1 = nullptr;
     std::array<platform::BallImage *, 44> imgPic{}; // by ball number 1..43; [0] unused
     QFrame *Panel1 = nullptr;
@@ -56,6 +60,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // A draw locks the palette against every input while it runs.
+    void followDraw();
+    void showSelection(int previous, int now);
     void makeBallsChoosable();
     void moveFocus(int key);
     void showFocusRing(bool shown);
@@ -65,9 +72,10 @@ private:
     void letGoByKey();
     void offerByKey(int slotIndex, int n);
 
+    DrawState &state_;
+    const PictureSet &pictures_;
+    Announcer &announcer_;
     bool shown_ = false;
-    bool placed_ = false;
-    int selectedBall_ = 0;
     int lastFocusedBall_ = 1;
     bool focusRingShown_ = false; // while the keyboard is in use, not the mouse
     bool helpHeard_ = false;      // the user has been here: F1 says the help from then on

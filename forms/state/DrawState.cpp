@@ -1,0 +1,302 @@
+#include "forms/state/DrawState.h"
+
+#include "engine/Combinations.h"
+#include "engine/FixingRules.h"
+#include "forms/Phrasebook.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Prompt.h"
+#include "platform/Wait.h"
+
+#include <QStringList>
+
+namespace {
+
+constexpr int kFrameMs = 66;
+
+// The closing remark for a random value 0..9: 40 %, 30 %, then 10 % each.
+Message closingRemark(int r)
+{
+    if (r <= 3)
+        return Message::SoSo;
+    if (r <= 6)
+        return Message::MightWin;
+    if (r == 7)
+        return Message::BuckUp;
+    if (r == 8)
+        return Message::Dizzy;
+    return Message::CouldItBe;
+}
+
+} // namespace
+
+DrawState::DrawState(std::uint32_t seed, Mascot &mascot, platform::Prompt &prompt, QObject *parent)
+    : QObject(parent), mascot_(mascot), prompt_(prompt)
+{
+    Random.seed(seed);
+    frameTimer_.setSingleShot(true);
+    frameTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&frameTimer_, &QTimer::timeout, this, platform::guard([this] { nextFrame(); }));
+    connect(&mascot_, &Mascot::finished, this, platform::guard([this] { mascotFinished(); }));
+}
+
+bool DrawState::isDrawing() const
+{
+    return activity_ == Activity::OpeningRemark || activity_ == Activity::Flicker ||
+           activity_ == Activity::ClosingRemark;
+}
+
+bool DrawState::blocksInput() const
+{
+    switch (activity_) {
+    case Activity::Greeting:
+    case Activity::OpeningRemark:
+    case Activity::ClosingRemark:
+    case Activity::Refusal:
+    case Activity::Closing:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void DrawState::setActivity(Activity activity)
+{
+    if (activity_ == activity)
+        return;
+    activity_ = activity;
+    emit activityChanged(activity);
+}
+
+// --- Fixing numbers
+
+bool DrawState::IsNumberAllowedAt(std::int32_t n) const
+{
+    return engine::IsNumberAllowedAt(Table, SlotBeingFixed, n);
+}
+
+bool DrawState::ToggleSlotFix(std::int32_t number, int slotIndex)
+{
+    const int s = slotIndex + 1;
+    SlotBeingFixed = s;
+    if (number > 0 && !IsNumberAllowedAt(number)) {
+        prompt_.beep(platform::BeepKind::Error);
+        prompt_.showMessage(QStringLiteral(" その番号は、ちょっと..  ダメ"));
+        return false;
+    }
+    if (Table.isFixed(slotIndex)) {
+        Table.FixedFlags[slotIndex] = 0;
+        return true;
+    }
+    emit fixingSlot(s);
+    Table.FixedCount = Table.countFixed();
+    if (Table.FixedCount > 4) {
+        prompt_.beep(platform::BeepKind::Error);
+        prompt_.showMessage(QStringLiteral("そんなイッパイ固めたらダメ"));
+        return false;
+    }
+    Table.FixedFlags[slotIndex] = 1;
+    return true;
+}
+
+bool DrawState::RefusesDrop()
+{
+    return Random.next() % 50 == 0;
+}
+
+bool DrawState::offerBall(int slotIndex, std::int32_t ballNumber)
+{
+    // A drop is judged as things stand when it lands: during a draw, a
+    // remark or the close nothing takes a ball, nor does a fixed slot.
+    const bool open = activity_ == Activity::Idle || activity_ == Activity::Presentation;
+    if (!open || slotIndex < 0 || slotIndex >= engine::kPositions || Table.isFixed(slotIndex))
+        return false;
+    if (RefusesDrop()) {
+        prompt_.beep(platform::BeepKind::Warning);
+        setActivity(Activity::Refusal);
+        mascot_.say(Message::Refusal);
+        return false;
+    }
+    if (!ToggleSlotFix(ballNumber, slotIndex))
+        return false;
+    Table.FixedNumbers[slotIndex] = ballNumber;
+    emit slotChanged(slotIndex);
+    return true;
+}
+
+bool DrawState::releaseSlot(int slotIndex)
+{
+    if (isDrawing() || blocksInput() || slotIndex < 0 || slotIndex >= engine::kPositions ||
+        !Table.isFixed(slotIndex))
+        return false;
+    if (!ToggleSlotFix(-1, slotIndex))
+        return false;
+    emit slotChanged(slotIndex);
+    return true;
+}
+
+void DrawState::chooseBall(int n)
+{
+    if (n == chosenBall_)
+        return;
+    const int previous = chosenBall_;
+    chosenBall_ = n;
+    emit chosenBallChanged(previous, n);
+}
+
+// --- The draw
+
+bool DrawState::startDraw()
+{
+    if (!isIdle())
+        return false;
+    CombinationCount = engine::CountCombinations(Table);
+    DrawCount = CombinationCount >= 51 ? 50 : CombinationCount;
+    chooseBall(0);
+    emit drawStarting();
+    Table.FixedCount = Table.countFixed();
+    CancelRequested = false;
+    setActivity(Activity::OpeningRemark);
+    mascot_.say(Message::Opening);
+    return true;
+}
+
+void DrawState::reset()
+{
+    for (int p = 0; p < engine::kPositions; ++p) {
+        Table.FixedFlags[p] = 0;
+        for (int k = 0; k < engine::kMaxDraws; ++k)
+            Table.result(p, k) = 0;
+    }
+    Table.FixedCount = 0;
+    CancelRequested = true;
+    DrawCount = 50;
+    chooseBall(0);
+    emit wasReset();
+}
+
+void DrawState::nextFrame()
+{
+    if (activity_ != Activity::Flicker)
+        return;
+    if (CancelRequested || frame_ >= DrawCount) {
+        endFlicker();
+        return;
+    }
+    emit frameCounting(frame_);
+    if (Table.FixedCount == 6) {
+        emit nothingToDraw();
+        // The message may have let a close begin meanwhile.
+        if (activity_ == Activity::Flicker)
+            setActivity(Activity::Idle);
+        return;
+    }
+    // A combination shown earlier in the run is drawn again, at once.
+    do
+        engine::GenerateCombination(Table, frame_, Random);
+    while (engine::RepeatsEarlierDraw(Table, frame_));
+    emit frameShown(frame_);
+    ++frame_;
+    frameTimer_.start(platform::scaledMs(kFrameMs));
+}
+
+void DrawState::endFlicker()
+{
+    const bool cancelled = CancelRequested;
+    emit flickerEnded(cancelled);
+    if (!cancelled) {
+        setActivity(Activity::ClosingRemark);
+        mascot_.say(closingRemark(Random.random(10)), DrawCount > 0 ? spokenDraw(DrawCount - 1) : QString());
+        return;
+    }
+    setActivity(Activity::Idle);
+    emit drawFinished();
+}
+
+QString DrawState::spokenDraw(int d) const
+{
+    QStringList numbers;
+    for (int p = 0; p < engine::kPositions; ++p)
+        numbers << phrase::ball(Table.result(p, d));
+    return phrase::list(numbers);
+}
+
+void DrawState::mascotFinished()
+{
+    switch (activity_) {
+    case Activity::Closing:
+        emit closed();
+        return;
+    case Activity::OpeningRemark:
+        if (closePending_)
+            break; // the flicker never starts
+        setActivity(Activity::Flicker);
+        frame_ = 0;
+        nextFrame();
+        return;
+    case Activity::ClosingRemark:
+        setActivity(Activity::Idle);
+        emit drawFinished();
+        break;
+    case Activity::Greeting:
+    case Activity::Refusal:
+        setActivity(Activity::Idle);
+        break;
+    default:
+        return;
+    }
+    if (closePending_ && !isClosing()) {
+        closePending_ = false;
+        emit closeDue();
+    }
+}
+
+// --- The rest of what the mascot does
+
+void DrawState::greet()
+{
+    if (!isIdle())
+        return;
+    setActivity(Activity::Greeting);
+    mascot_.greet();
+}
+
+bool DrawState::beginPresentation()
+{
+    if (!isIdle())
+        return false;
+    setActivity(Activity::Presentation);
+    return true;
+}
+
+void DrawState::endPresentation()
+{
+    if (activity_ == Activity::Presentation)
+        setActivity(Activity::Idle);
+}
+
+// --- Closing
+
+void DrawState::requestClose()
+{
+    if (isClosing())
+        return;
+    if (blocksInput()) {
+        closePending_ = true;
+        return;
+    }
+    emit closeDue();
+}
+
+void DrawState::beginClosing()
+{
+    if (isClosing())
+        return;
+    frameTimer_.stop();
+    closePending_ = false;
+    setActivity(Activity::Closing);
+}
+
+void DrawState::sayFarewell()
+{
+    mascot_.sayFarewell();
+}

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "engine/DrawTable.h"
+#include "engine/Random.h"
+#include "forms/mascot/Mascot.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <cstdint>
+
+namespace platform {
+class Prompt;
+}
+
+// What the program is doing. Only Idle starts anything new; while the mascot
+// speaks (Greeting, the two remarks, Refusal) and while the program closes,
+// the main window and the palette take no input.
+enum class Activity {
+    Idle,
+    Greeting,
+    OpeningRemark,
+    Flicker,
+    ClosingRemark,
+    Refusal,
+    Presentation,
+    Closing,
+};
+
+// The one owner of the program's state: the fixes and the draws' table, the
+// random source, the counts, the slot being fixed, the ball chosen for a
+// click, and what is going on now. The draw runs here as steps: the opening
+// remark, a frame every 66 ms, the closing remark, each moved on by a timer
+// or the mascot's finished(). The windows show what the signals say.
+class DrawState : public QObject {
+    Q_OBJECT
+public:
+    DrawState(std::uint32_t seed, Mascot &mascot, platform::Prompt &prompt, QObject *parent = nullptr);
+
+    Activity activity() const { return activity_; }
+    bool isIdle() const { return activity_ == Activity::Idle; }
+    // From the draw button to the end of the closing remark.
+    bool isDrawing() const;
+    // The mascot is on the screen (or the farewell is due): the main window
+    // and the palette take no input.
+    bool blocksInput() const;
+    bool isClosing() const { return activity_ == Activity::Closing; }
+
+    const engine::DrawTable &table() const { return Table; }
+    std::int32_t drawCount() const { return DrawCount; }
+    std::int32_t combinationCount() const { return CombinationCount; }
+    std::int32_t slotBeingFixed() const { return SlotBeingFixed; }
+
+    // --- Fixing numbers
+    // Whether n may be fixed at the slot being fixed.
+    bool IsNumberAllowedAt(std::int32_t n) const;
+    void setSlotBeingFixed(std::int32_t slot) { SlotBeingFixed = slot; }
+    // A ball dropped or placed on slot `slotIndex`: nothing unless idle and
+    // the slot open; then the mascot's rare refusal, then the rules (their
+    // messages shown here). True when the ball was fixed there.
+    bool offerBall(int slotIndex, std::int32_t ballNumber);
+    // Releases a fixed slot, as a double-click on its label does.
+    bool releaseSlot(int slotIndex);
+
+    // The palette's ball chosen for a click on a slot; 0 for none.
+    int chosenBall() const { return chosenBall_; }
+    void chooseBall(int n);
+
+    // --- The draw
+    // The draw button: false when something else is going on.
+    bool startDraw();
+    // The reset: clears the fixes and the table; a running flicker stops at
+    // its next frame.
+    void reset();
+    // The hidden count field's number, taken as the next draw's count.
+    void setDrawCount(std::int32_t count) { DrawCount = count; }
+
+    // --- The rest of what the mascot does
+    // The first activation's greeting; nothing unless idle.
+    void greet();
+    // A picture set is presented page by page: nothing new starts meanwhile.
+    bool beginPresentation();
+    void endPresentation();
+
+    // --- Closing
+    // A close request, from either window: carried out at once (closeDue)
+    // unless the mascot is speaking; then it waits until she has finished.
+    void requestClose();
+    // The close goes ahead: nothing more runs from here on.
+    void beginClosing();
+    // The farewell; closed() follows it.
+    void sayFarewell();
+
+signals:
+    void activityChanged(Activity now);
+    // A fix or a release changed slot `slotIndex`.
+    void slotChanged(int slotIndex);
+    // The rules move on to slot s (1..6), before they judge a fix there.
+    void fixingSlot(int slot);
+    void chosenBallChanged(int previous, int now);
+    // The reset has cleared the fixes and the table.
+    void wasReset();
+
+    // The steps of a draw, in order.
+    void drawStarting();
+    void frameCounting(int draw);
+    void frameShown(int draw);
+    // Six fixed slots leave nothing to draw; the draw ends here.
+    void nothingToDraw();
+    void flickerEnded(bool cancelled);
+    void drawFinished();
+
+    // A close request may be carried out now.
+    void closeDue();
+    // The farewell is over: the program may end.
+    void closed();
+
+private:
+    void setActivity(Activity activity);
+    void mascotFinished();
+    void nextFrame();
+    void endFlicker();
+    // Fixes slotIndex for `number` (the rules and the limit apply) or, if it
+    // is fixed, releases it; the number is the caller's to store.
+    bool ToggleSlotFix(std::int32_t number, int slotIndex);
+    bool RefusesDrop();
+    QString spokenDraw(int d) const;
+
+    Mascot &mascot_;
+    platform::Prompt &prompt_;
+    Activity activity_ = Activity::Idle;
+    bool closePending_ = false;
+
+    engine::DrawTable Table; // FixedFlags, FixedNumbers, FixedCount, Results
+    engine::RandomSource Random;
+    std::int32_t DrawCount = 0;
+    std::int32_t CombinationCount = 0;
+    bool CancelRequested = false;
+    std::int32_t SlotBeingFixed = 0;
+    int chosenBall_ = 0;
+
+    QTimer frameTimer_;
+    int frame_ = 0;
+};
