@@ -186,11 +186,6 @@ QString paletteLocked()
     return QStringLiteral("ちゅうせんちゅうは ボールは つかえません");
 }
 
-QString paletteStaysOpen()
-{
-    return QStringLiteral("ボールは とじません。F6 で もどります");
-}
-
 QString palette()
 {
     return QStringLiteral("ボール");
@@ -243,7 +238,6 @@ std::vector<QString> everyEntry()
                                  slotAlreadyOpen(4),
                                  slotAlreadyFixed(5),
                                  paletteLocked(),
-                                 paletteStaysOpen(),
                                  palette(),
                                  ball(43),
                                  ballChosen(7),

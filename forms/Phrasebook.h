@@ -76,7 +76,6 @@ QString noReleaseWhileDrawing();
 QString slotAlreadyOpen(int slot);
 QString slotAlreadyFixed(int slot);
 QString paletteLocked();
-QString paletteStaysOpen();
 
 // The palette and its balls.
 QString palette();
