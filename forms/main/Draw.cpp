@@ -3,9 +3,10 @@
 #include "forms/main/Unit1.h"
 
 #include "engine/Combinations.h"
+#include "engine/Convert.h"
+#include "forms/QtGeometry.h"
 #include "forms/mascot/Unit5.h"
 #include "forms/palette/Unit3.h"
-#include "platform/Convert.h"
 #include "platform/Failure.h"
 #include "platform/QuietStates.h"
 #include "platform/Wait.h"
@@ -196,7 +197,7 @@ void TForm1::Button2Click(QObject *)
 
 void TForm1::Edit1Change(QObject *)
 {
-    const std::optional<std::int32_t> parsed = platform::toInt32(Edit1->text());
+    const std::optional<std::int32_t> parsed = engine::toInt32(toEngine(Edit1->text()));
     if (!parsed) {
         Button1->setEnabled(false);
         setStatusText(QStringLiteral(" 回数は整数で！"));
@@ -233,7 +234,7 @@ void TForm1::ComboBox1Change(QObject *)
 
 std::optional<int> TForm1::shownDraw() const
 {
-    const std::optional<std::int32_t> n = platform::toInt32(ComboBox1->currentText());
+    const std::optional<std::int32_t> n = engine::toInt32(toEngine(ComboBox1->currentText()));
     if (!n || *n < 1 || *n > engine::kMaxDraws)
         return std::nullopt;
     return *n - 1;

@@ -1,13 +1,14 @@
 // Construction, showing, activation, resizing and closing of the main window.
 #include "forms/main/Unit1.h"
 
+#include "engine/WindowPlacement.h"
+#include "forms/QtGeometry.h"
 #include "forms/mascot/Unit4.h"
 #include "forms/palette/Unit3.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Notice.h"
 #include "platform/WindowBackground.h"
 #include "platform/WindowOwner.h"
-#include "platform/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -139,7 +140,7 @@ void TForm1::placeOnScreen()
     // the screen: only then does the frame, not the client area, land there.
     // Compact already, so no later resize moves it again.
     setFixedHeight(kCompactHeight);
-    move(platform::centredIn(screen()->geometry(), outerSize(false)));
+    move(toQt(engine::centredIn(toEngine(screen()->geometry()), toEngine(outerSize(false)))));
 }
 
 QRect TForm1::outerFrame(bool grown) const

@@ -1,7 +1,8 @@
 #include "forms/palette/Unit2.h"
 
+#include "engine/Convert.h"
+#include "forms/QtGeometry.h"
 #include "forms/main/Unit1.h"
-#include "platform/Convert.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Fonts.h"
 #include "platform/Prompt.h"
@@ -116,7 +117,7 @@ void TForm2::Button1Click(QObject *)
 {
     Accepted = true;
     QString message = QStringLiteral(" １～４３で指定して下さい");
-    const std::optional<std::int32_t> n = platform::toInt32(cbx1->currentText());
+    const std::optional<std::int32_t> n = engine::toInt32(toEngine(cbx1->currentText()));
     if (n && *n >= 1 && *n <= 43) {
         Accepted = Form1->IsNumberAllowedAt(*n);
         if (Accepted) {
@@ -144,7 +145,7 @@ void TForm2::waitUnderSlot(QPoint topLeft)
 
 void TForm2::cbx1Change(QObject *)
 {
-    const std::optional<std::int32_t> n = platform::toInt32(cbx1->currentText());
+    const std::optional<std::int32_t> n = engine::toInt32(toEngine(cbx1->currentText()));
     if (n && *n >= 1 && *n <= 43)
         Img1->setPicture(Form1->picture(*n));
 }

@@ -1,13 +1,14 @@
 #include "forms/palette/Unit3.h"
 
+#include "engine/WindowPlacement.h"
 #include "forms/Phrasebook.h"
+#include "forms/QtGeometry.h"
 #include "forms/main/Unit1.h"
 #include "platform/AppInfo.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Fonts.h"
 #include "platform/WindowBackground.h"
 #include "platform/WindowOwner.h"
-#include "platform/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -49,7 +50,8 @@ const QRect kLaidOutScreen(0, 0, 1024, 768);
 
 QPoint offsetFromMainWindow()
 {
-    return kLaidOutPlace - platform::centredIn(kLaidOutScreen, TForm1::outerSize(false));
+    return kLaidOutPlace -
+           toQt(engine::centredIn(toEngine(kLaidOutScreen), toEngine(TForm1::outerSize(false))));
 }
 
 } // namespace
@@ -110,8 +112,9 @@ void TForm3::setVisible(bool visible)
         // is on the screen; owned by it, so the two go and come together.
         Form1->placeOnScreen();
         const QRect area = Form1->screen()->availableGeometry();
-        move(platform::placeBeside(area, Form1->outerFrame(false), Form1->outerFrame(true), size(),
-                                   offsetFromMainWindow()));
+        move(toQt(engine::placeBeside(toEngine(area), toEngine(Form1->outerFrame(false)),
+                                      toEngine(Form1->outerFrame(true)), toEngine(size()),
+                                      toEngine(offsetFromMainWindow()))));
         platform::belongTo(this, Form1);
     }
     QWidget::setVisible(visible);

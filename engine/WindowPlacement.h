@@ -1,16 +1,14 @@
 #pragma once
 
-#include <QPoint>
-#include <QRect>
-#include <QSize>
+#include "engine/Geometry.h"
 
-namespace platform {
+namespace engine {
 
 // Plain arithmetic of where windows stand, in logical pixels, free of any
 // window so that it can be checked on screens no test machine has.
 
 // The corner of a window of `outer` size centred on `area`.
-QPoint centredIn(const QRect &area, const QSize &outer);
+Point centredIn(const Rect &area, const Size &outer);
 
 // The corner of a companion window of `size` that belongs beside `owner`
 // (the owner's outer frame) at `offset` from the owner's corner: moved only as
@@ -19,7 +17,7 @@ QPoint centredIn(const QRect &area, const QSize &outer);
 // area, clear of `ownerGrown` (the owner at its tallest) if such a place
 // exists, else clear of `owner`. Where the area has no such place at all,
 // the place within the area stands, covering part of the owner.
-QPoint placeBeside(const QRect &area, const QRect &owner, const QRect &ownerGrown, const QSize &size,
-                   const QPoint &offset);
+Point placeBeside(const Rect &area, const Rect &owner, const Rect &ownerGrown, const Size &size,
+                  const Point &offset);
 
-} // namespace platform
+} // namespace engine
