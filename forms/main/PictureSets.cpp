@@ -3,7 +3,7 @@
 
 #include "forms/Phrasebook.h"
 
-#include "platform/BmpReader.h"
+#include "bitmap/BmpReader.h"
 #include "platform/DataFolders.h"
 
 #include <QDir>
@@ -21,7 +21,7 @@ namespace {
 void loadPictureSet(const QString &folder, std::array<QImage, kPictureCount> &pictures,
                     const std::function<QString(int)> &fileName)
 {
-    platform::BmpFileReader reader;
+    bitmap::BmpFileReader reader;
     std::array<QImage, kPictureCount> loaded;
     // Opaque, as a single replacement is: an alpha channel in a file would
     // let the slot's square show through.

@@ -1,7 +1,7 @@
 // The picture settings view: single replacements from bitmap files.
 #include "forms/main/Unit1.h"
 
-#include "platform/BmpReader.h"
+#include "bitmap/BmpReader.h"
 
 #include <QPushButton>
 #include <QStatusBar>
@@ -55,7 +55,7 @@ void TForm1::N1Click(QObject *)
     viewContent();
     // Read as a bitmap whatever the extension. Its shown part is smaller than
     // a tile exactly when the whole picture is, so the list's size check holds.
-    const platform::BmpPicture temporary = platform::readBmpFile(OpenDialog1.fileName);
+    const bitmap::BmpPicture temporary = bitmap::readBmpFile(OpenDialog1.fileName);
     ImageList1.replace(ReplaceIndex, temporary.shown);
     ImgSetNew[ReplaceIndex]->setPicture(ImageList1.drawOnWhite(ReplaceIndex));
     ReplacedFlags[ReplaceIndex] = 1;

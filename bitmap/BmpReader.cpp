@@ -1,8 +1,8 @@
-#include "platform/BmpReader.h"
+#include "bitmap/BmpReader.h"
 
-#include "platform/BmpDecoder.h"
+#include "bitmap/BmpDecoder.h"
+#include "bitmap/RegularFile.h"
 #include "platform/Failure.h"
-#include "platform/RegularFile.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-namespace platform {
+namespace bitmap {
 
 namespace {
 
@@ -38,7 +38,7 @@ qint64 readUpTo(QFile &file, char *into, qint64 n)
     while (have < n) {
         const qint64 got = file.read(into + have, n - have);
         if (got < 0)
-            throw Failure(kBmpReadErrorText);
+            throw platform::Failure(kBmpReadErrorText);
         if (got == 0)
             break;
         have += got;
@@ -60,13 +60,13 @@ public:
     {
         const auto from = static_cast<qint64>(at);
         if (file_.pos() != from && !file_.seek(from))
-            throw Failure(kBmpReadErrorText);
+            throw platform::Failure(kBmpReadErrorText);
         const auto want = static_cast<qint64>(into.size());
         const qint64 got = readUpTo(file_, reinterpret_cast<char *>(into.data()), want);
         bytesRead_ += got;
         // The file has shrunk since it was opened.
         if (got < want)
-            throw Failure(kBmpReadErrorText);
+            throw platform::Failure(kBmpReadErrorText);
     }
 
 private:
@@ -93,11 +93,11 @@ QByteArray readWhole(QFile &file)
     return bytes;
 }
 
-Failure cannotOpen(const QString &path)
+platform::Failure cannotOpen(const QString &path)
 {
     const QString text =
         QString::fromUtf8(kCannotOpenText).replace(QStringLiteral("%s"), QDir::toNativeSeparators(path));
-    return Failure(text.toStdString());
+    return platform::Failure(text.toStdString());
 }
 
 } // namespace
@@ -146,4 +146,4 @@ BmpPicture readBmpFile(const QString &path)
     return BmpFileReader().read(path);
 }
 
-} // namespace platform
+} // namespace bitmap

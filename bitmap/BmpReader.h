@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/BmpDecoder.h"
+#include "bitmap/BmpDecoder.h"
 
 #include <QImage>
 #include <QSize>
 #include <QString>
 
-namespace platform {
+namespace bitmap {
 
 // Every image that shows a picture is this square and draws it unscaled from
 // its top-left corner, so no pixel beyond it is ever shown.
@@ -45,4 +45,4 @@ BmpPicture readBmpFile(const QString &path);
 // image takes over the pixels without copying them.
 QImage toQImage(DecodedBitmap bitmap);
 
-} // namespace platform
+} // namespace bitmap

@@ -3,7 +3,7 @@
 class QFile;
 class QString;
 
-namespace platform {
+namespace bitmap {
 
 // Opens `path` into `file` for reading, unbuffered, only if it is a regular
 // file; false, with nothing read, otherwise. Opening a FIFO waits for a
@@ -11,4 +11,4 @@ namespace platform {
 // opened without waiting and looked at before a byte is read.
 bool openRegularFile(QFile &file, const QString &path);
 
-} // namespace platform
+} // namespace bitmap

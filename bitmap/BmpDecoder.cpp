@@ -1,4 +1,4 @@
-#include "platform/BmpDecoder.h"
+#include "bitmap/BmpDecoder.h"
 
 #include "platform/Failure.h"
 
@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <stdexcept>
 
-namespace platform {
+namespace bitmap {
 
 namespace {
 
@@ -16,12 +16,12 @@ const char *const kInvalidText = "ビットマップイメージが不正です"
 
 [[noreturn]] void throwInvalid()
 {
-    throw Failure(kInvalidText);
+    throw platform::Failure(kInvalidText);
 }
 
 [[noreturn]] void throwReadError()
 {
-    throw Failure(kBmpReadErrorText);
+    throw platform::Failure(kBmpReadErrorText);
 }
 
 constexpr std::uint64_t kFileHeaderSize = 14;
@@ -529,4 +529,4 @@ DecodedBitmap decodeBmp(std::span<const std::uint8_t> bytes)
     return decodeBmpCorner(bytes, kMaxBmpSide, kMaxBmpSide);
 }
 
-} // namespace platform
+} // namespace bitmap

@@ -1,4 +1,4 @@
-#include "platform/RegularFile.h"
+#include "bitmap/RegularFile.h"
 
 #include <QFile>
 #include <QString>
@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace platform {
+namespace bitmap {
 
 bool openRegularFile(QFile &file, const QString &path)
 {
@@ -25,4 +25,4 @@ bool openRegularFile(QFile &file, const QString &path)
     return true;
 }
 
-} // namespace platform
+} // namespace bitmap

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-namespace platform {
+namespace bitmap {
 
 // A bitmap as the program uses it: 0xAARRGGBB pixels, row-major, top row
 // first, width * height of them. Without alpha every pixel is opaque.
@@ -120,4 +120,4 @@ DecodedBitmap decodeBmpCorner(BmpSource &file, int keepWidth, int keepHeight, Bm
 // The whole picture.
 DecodedBitmap decodeBmp(std::span<const std::uint8_t> bytes);
 
-} // namespace platform
+} // namespace bitmap

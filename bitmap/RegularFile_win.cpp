@@ -1,10 +1,10 @@
-#include "platform/RegularFile.h"
+#include "bitmap/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
 
-namespace platform {
+namespace bitmap {
 
 // Windows keeps no FIFOs among the files of a folder: asking whether the
 // name is a regular file is enough.
@@ -14,4 +14,4 @@ bool openRegularFile(QFile &file, const QString &path)
     return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
-} // namespace platform
+} // namespace bitmap
