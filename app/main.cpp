@@ -7,9 +7,9 @@
 #include "platform/ErrorGuard.h"
 #include "platform/Fonts.h"
 #include "platform/InstanceGuard.h"
-#include "platform/MessageIcons.h"
 #include "platform/Prompt.h"
 #include "platform/Translations.h"
+#include "widgets/MessageIcons.h"
 
 #include <QApplication>
 
@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     platform::installQtTranslations();
-    platform::installSharpMessageIcons();
+    widgets::installSharpMessageIcons();
     platform::installFontSubstitutions();
     // Message boxes may show a file's path, in any script: their font looks
     // in other faces for what the design's face lacks.

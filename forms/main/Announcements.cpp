@@ -5,7 +5,7 @@
 
 #include "forms/Phrasebook.h"
 #include "forms/palette/Unit3.h"
-#include "platform/Notice.h"
+#include "widgets/Notice.h"
 
 #include <QStringList>
 

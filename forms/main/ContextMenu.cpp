@@ -5,8 +5,8 @@
 #include "forms/main/Unit1.h"
 
 #include "forms/Phrasebook.h"
-#include "platform/Controls.h"
 #include "platform/ErrorGuard.h"
+#include "widgets/Controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,7 +15,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
-
 
 void TForm1::buildWindowMenu()
 {
@@ -77,7 +76,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
 
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
-    if (!platform::isContextMenuKey(event)) {
+    if (!widgets::isContextMenuKey(event)) {
         QWidget::keyPressEvent(event);
         return;
     }

@@ -8,8 +8,8 @@
 #include "forms/mascot/Unit5.h"
 #include "forms/palette/Unit3.h"
 #include "platform/Failure.h"
-#include "platform/QuietStates.h"
 #include "platform/Wait.h"
+#include "widgets/QuietStates.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,8 +61,8 @@ bool TForm1::RepeatsEarlierDraw(int d) const
 // the flood of their states would make it drop the remarks and notices.
 void TForm1::SetSlotLabelsEnabled(bool enabled)
 {
-    platform::withoutStateEvents([this, enabled] {
-        for (platform::Label *label : SlotLabels)
+    widgets::withoutStateEvents([this, enabled] {
+        for (widgets::Label *label : SlotLabels)
             label->setEnabled(enabled);
     });
 }
@@ -71,12 +71,12 @@ namespace {
 
 void lockPalette()
 {
-    platform::withoutStateEvents([] { Form3->lockForDraw(); });
+    widgets::withoutStateEvents([] { Form3->lockForDraw(); });
 }
 
 void unlockPalette()
 {
-    platform::withoutStateEvents([] { Form3->unlockAfterDraw(); });
+    widgets::withoutStateEvents([] { Form3->unlockAfterDraw(); });
 }
 
 } // namespace
@@ -125,7 +125,7 @@ void TForm1::Button1Click(QObject *)
             break;
         // The status line, out of sight, counts the frames without a word
         // to a screen reader: it would fetch each count and drop it.
-        platform::withoutAccessibilityEvents(
+        widgets::withoutAccessibilityEvents(
             [this, d] { setStatusText(QStringLiteral(" %1回目、 抽選中・・・").arg(d + 1)); });
         if (Table.FixedCount == 6) {
             platform::prompt().beep(platform::BeepKind::Warning);
@@ -187,9 +187,9 @@ void TForm1::Button2Click(QObject *)
     setStatusText(QStringLiteral(" 回数を入力"));
     ComboBox1->setEnabled(false);
     SetSlotLabelsEnabled(true);
-    for (platform::Label *label : SlotLabels)
+    for (widgets::Label *label : SlotLabels)
         label->setCaption(kOpenSlotCaption);
-    for (platform::Shape *shape : SlotShapes)
+    for (widgets::Shape *shape : SlotShapes)
         shape->setBrushColor(palette().color(backgroundRole()));
     Form3->clearSelection();
     unlockPalette();

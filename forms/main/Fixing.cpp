@@ -10,7 +10,7 @@
 
 #include <QMimeData>
 
-using platform::indexOf;
+using widgets::indexOf;
 
 namespace {
 

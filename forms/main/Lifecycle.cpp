@@ -6,9 +6,9 @@
 #include "forms/mascot/Unit4.h"
 #include "forms/palette/Unit3.h"
 #include "platform/ErrorGuard.h"
-#include "platform/Notice.h"
 #include "platform/WindowBackground.h"
 #include "platform/WindowOwner.h"
+#include "widgets/Notice.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -48,7 +48,7 @@ std::uint32_t startSeed()
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     buildLayout();
-    notice_ = new platform::Notice(this);
+    notice_ = new widgets::Notice(this);
     AppDir = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
     FixedColor = kFixedSlotColor;
     buildPictureSet();
@@ -76,7 +76,7 @@ const QImage &TForm1::picture(int index) const
 
 void TForm1::FormCreate(QObject *)
 {
-    for (platform::BallImage *image : SlotImages) {
+    for (widgets::BallImage *image : SlotImages) {
         image->setAutomaticDrag(QStringLiteral("application/x-zawamori-slot"));
         image->installEventFilter(this);
     }

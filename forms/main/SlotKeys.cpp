@@ -13,8 +13,8 @@
 void TForm1::connectSlotKeys()
 {
     for (int i = 0; i < 6; ++i) {
-        platform::BallImage *image = SlotImages[i];
-        connect(image, &platform::BallImage::clicked, this,
+        widgets::BallImage *image = SlotImages[i];
+        connect(image, &widgets::BallImage::clicked, this,
                 whileOpen([this, image] { SlotImageClick(image); }));
         auto *releaseKey = new QShortcut(QKeySequence(Qt::Key_1 + i), this);
         connect(releaseKey, &QShortcut::activated, this, whileOpen([this, i] { releaseSlotByKey(i); }));
@@ -44,7 +44,7 @@ bool TForm1::offerBall(int slotIndex, std::int32_t ballNumber)
 
 void TForm1::SlotImageClick(QObject *Sender)
 {
-    const int slotIndex = platform::indexOf(SlotImages, Sender);
+    const int slotIndex = widgets::indexOf(SlotImages, Sender);
     const int ball = Form3->selectedBall();
     if (slotIndex < 0 || ball == 0)
         return;
@@ -54,7 +54,7 @@ void TForm1::SlotImageClick(QObject *Sender)
 
 void TForm1::releaseSlotByKey(int slotIndex)
 {
-    platform::Label *label = SlotLabels[slotIndex];
+    widgets::Label *label = SlotLabels[slotIndex];
     if (!label->isEnabled()) // locked while a draw runs
         announce(phrase::noReleaseWhileDrawing());
     else if (isSlotOpen(slotIndex))

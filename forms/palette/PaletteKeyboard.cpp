@@ -64,7 +64,7 @@ const QString &TForm3::keysHelp()
 
 int TForm3::ballNumberOf(const QObject *control) const
 {
-    return control ? std::max(platform::indexOf(imgPic, control), 0) : 0;
+    return control ? std::max(widgets::indexOf(imgPic, control), 0) : 0;
 }
 
 int TForm3::focusedBall() const

@@ -32,10 +32,10 @@ QRect focusRing(const QRect &ball)
 void TForm3::makeBallsChoosable()
 {
     for (int n = 1; n <= 43; ++n) {
-        platform::BallImage *ball = imgPic[n];
+        widgets::BallImage *ball = imgPic[n];
         ball->setFocusPolicy(Qt::TabFocus);
         ball->installEventFilter(this);
-        connect(ball, &platform::BallImage::clicked, this, platform::guard([this, n] { ballClicked(n); }));
+        connect(ball, &widgets::BallImage::clicked, this, platform::guard([this, n] { ballClicked(n); }));
     }
     setAccessibleName(phrase::palette());
     // Heard as the palette first takes the focus; PaletteKeyboard.cpp drops

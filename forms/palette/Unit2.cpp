@@ -6,7 +6,7 @@
 #include "platform/ErrorGuard.h"
 #include "platform/Fonts.h"
 #include "platform/Prompt.h"
-#include "platform/PushButton.h"
+#include "widgets/PushButton.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -20,10 +20,10 @@ TForm2 *Form2 = nullptr;
 namespace {
 
 // A label in the caption-text colour on the grey panel.
-platform::Label *panelLabel(QWidget *parent, const QString &name, const QString &caption, QPoint at,
-                            const QColor &panelColour)
+widgets::Label *panelLabel(QWidget *parent, const QString &name, const QString &caption, QPoint at,
+                           const QColor &panelColour)
 {
-    auto *label = new platform::Label(parent, name, caption);
+    auto *label = new widgets::Label(parent, name, caption);
     QPalette colours = label->palette();
     colours.setColor(QPalette::Window, panelColour);
     colours.setColor(QPalette::WindowText, colours.color(QPalette::HighlightedText));
@@ -52,7 +52,7 @@ const TForm2::Controls &TForm2::controls()
     Controls &c = *controls_;
     const QColor grey = palette().color(QPalette::Disabled, QPalette::Text);
 
-    c.Shape1 = new platform::Shape(this, QStringLiteral("Shape1"));
+    c.Shape1 = new widgets::Shape(this, QStringLiteral("Shape1"));
     c.Shape1->setGeometry(2, 2, 62, 163);
     c.Shape1->setBrushColor(grey);
     c.Label1 = panelLabel(this, QStringLiteral("Label1"), QStringLiteral("番号を"), {13, 7}, grey);
@@ -72,17 +72,17 @@ const TForm2::Controls &TForm2::controls()
 
     c.Label2 = panelLabel(this, QStringLiteral("Label2"), QStringLiteral("に固定"), {13, 56}, grey);
 
-    c.Button1 = new platform::PushButton(QStringLiteral("OK"), this);
+    c.Button1 = new widgets::PushButton(QStringLiteral("OK"), this);
     c.Button1->setObjectName(QStringLiteral("Button1"));
     c.Button1->setGeometry(4, 72, 27, 25);
-    c.Button2 = new platform::PushButton(QStringLiteral("止メ"), this);
+    c.Button2 = new widgets::PushButton(QStringLiteral("止メ"), this);
     c.Button2->setObjectName(QStringLiteral("Button2"));
     c.Button2->setGeometry(36, 72, 27, 25);
     QPalette maroon = c.Button2->palette();
     maroon.setColor(QPalette::ButtonText, QColor(128, 0, 0));
     c.Button2->setPalette(maroon);
 
-    c.Img1 = new platform::BallImage(this, QStringLiteral("Img1"));
+    c.Img1 = new widgets::BallImage(this, QStringLiteral("Img1"));
     c.Img1->move(13, 115);
 
     connect(c.Button1, &QPushButton::clicked, this, platform::guard([this] { Button1Click(Button1); }));

@@ -74,12 +74,11 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindow
     setPalette(colours);
     setAutoFillBackground(true);
 
-    Bevel1 = new platform::Bevel(this, QStringLiteral("Bevel1"));
+    Bevel1 = new widgets::Bevel(this, QStringLiteral("Bevel1"));
     Bevel1->setGeometry(1, -6, 247, 500);
 
     for (int n = 1; n <= 43; ++n) {
-        auto *ball =
-            new platform::BallImage(this, QStringLiteral("imgPic%1").arg(n, 2, 10, QLatin1Char('0')));
+        auto *ball = new widgets::BallImage(this, QStringLiteral("imgPic%1").arg(n, 2, 10, QLatin1Char('0')));
         ball->move(ballPosition(n));
         ball->setCursor(Qt::PointingHandCursor);
         ball->setAutomaticDrag(QString::fromLatin1(platform::kBallMimeType));
@@ -96,7 +95,7 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindow
     Panel1->setAutoFillBackground(true);
     const QFont panelFont = platform::designFont(platform::kGothicFace, 16);
     for (std::size_t i = 0; i < kPanelText.size(); ++i) {
-        auto *label = new platform::Label(Panel1, QStringLiteral("Label%1").arg(i + 1));
+        auto *label = new widgets::Label(Panel1, QStringLiteral("Label%1").arg(i + 1));
         label->setFont(panelFont);
         label->setCaption(QString::fromUtf16(kPanelText[i].caption));
         label->move(kPanelText[i].left, kPanelText[i].top);

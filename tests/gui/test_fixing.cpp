@@ -157,7 +157,7 @@ TEST_F(FixingTest, FixingAndReleasingChangeTheSlotsLooks)
     EXPECT_EQ(Form1->slotBeingFixed(), 3);
     EXPECT_TRUE(Form1->drawTable().isFixed(2));
     EXPECT_EQ(textLabel("lbF3")->caption(), kFixed);
-    EXPECT_EQ(named<platform::Shape>("Shape3")->brushColor(), QColor(0, 0, 128));
+    EXPECT_EQ(named<widgets::Shape>("Shape3")->brushColor(), QColor(0, 0, 128));
     // The picture and the number are the caller's to set.
     EXPECT_EQ(ballImage("Img3")->picture(), Form1->picture(0));
     EXPECT_EQ(Form1->drawTable().FixedNumbers[2], 0);

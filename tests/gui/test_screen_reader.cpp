@@ -7,7 +7,7 @@
 #include "NoticesShown.h"
 #include "UserInput.h"
 
-#include "platform/Notice.h"
+#include "widgets/Notice.h"
 
 #include <QAccessible>
 #include <QApplication>

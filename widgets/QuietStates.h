@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace platform {
+namespace widgets {
 
 // Runs `change` without telling screen readers of the enabled or disabled
 // state it gives each control. Disabling a window tells it of every control
@@ -15,4 +15,4 @@ void withoutStateEvents(const std::function<void()> &change);
 // would fetch and then drop.
 void withoutAccessibilityEvents(const std::function<void()> &change);
 
-} // namespace platform
+} // namespace widgets

@@ -1,4 +1,4 @@
-#include "platform/MessageIcons.h"
+#include "widgets/MessageIcons.h"
 
 #include <QApplication>
 #include <QIconEngine>
@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <QProxyStyle>
 
-namespace platform {
+namespace widgets {
 namespace {
 
 // Draws one of the four icons into any square, in units of its side.
@@ -143,4 +143,4 @@ void installSharpMessageIcons()
     QApplication::setStyle(new SharpMessageIconsStyle);
 }
 
-} // namespace platform
+} // namespace widgets

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace platform {
+namespace widgets {
 
 // Message boxes get their error, warning, information and question icons
 // drawn at the screen's resolution, as sharp as the text beside them: Qt's
@@ -8,4 +8,4 @@ namespace platform {
 // once the application object exists, before any window is made.
 void installSharpMessageIcons();
 
-} // namespace platform
+} // namespace widgets

@@ -1,10 +1,10 @@
-#include "platform/BallAccessibility.h"
+#include "widgets/BallAccessibility.h"
 
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QAccessibleWidget>
 
-namespace platform {
+namespace widgets {
 namespace {
 
 class BallAccessible : public QAccessibleWidget {
@@ -40,7 +40,7 @@ private:
 
 QAccessibleInterface *ballAccessibleFactory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("platform::BallImage") && object && object->isWidgetType())
+    if (className == QLatin1String("widgets::BallImage") && object && object->isWidgetType())
         return new BallAccessible(static_cast<BallImage *>(object));
     return nullptr;
 }
@@ -56,4 +56,4 @@ void installBallAccessibility()
     (void)installed;
 }
 
-} // namespace platform
+} // namespace widgets

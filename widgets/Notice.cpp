@@ -1,14 +1,14 @@
-#include "platform/Notice.h"
+#include "widgets/Notice.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
 
-namespace platform {
+namespace widgets {
 namespace {
 
 QAccessibleInterface *noticeAccessibleFactory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("platform::Notice") && object && object->isWidgetType())
+    if (className == QLatin1String("widgets::Notice") && object && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     return nullptr;
 }
@@ -44,4 +44,4 @@ void Notice::say(const QString &words)
     show();
 }
 
-} // namespace platform
+} // namespace widgets

@@ -1,10 +1,10 @@
-#include "platform/ImageList.h"
+#include "widgets/ImageList.h"
 
 #include "platform/Failure.h"
 
 #include <algorithm>
 
-namespace platform {
+namespace widgets {
 
 void ImageList::addStrip(const QImage &strip)
 {
@@ -69,9 +69,9 @@ QImage ImageList::drawOnWhite(int index) const
 void ImageList::replace(int index, const QImage &picture)
 {
     if (!picture.isNull() && (picture.width() < kTileSize || picture.height() < kTileSize))
-        throw Failure("イメージサイズが正しくありません");
+        throw platform::Failure("イメージサイズが正しくありません");
     if (picture.isNull() || index < 0 || index >= count())
-        throw Failure("イメージの置き換えができません");
+        throw platform::Failure("イメージの置き換えができません");
     // Kept at the list's resolution: a picture of ratio 1 in a list of
     // ratio 2 shows its pixels doubled, at the same logical size.
     const int side = qRound(kTileSize * ratio_);
@@ -83,4 +83,4 @@ void ImageList::replace(int index, const QImage &picture)
     tiles_[static_cast<size_t>(index)] = std::move(tile);
 }
 
-} // namespace platform
+} // namespace widgets

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-namespace platform {
+namespace widgets {
 
 // A push button that Return and keypad Enter press as Space does: down on
 // the key press, a click on its release. Only the focused button answers;
@@ -17,4 +17,4 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
 };
 
-} // namespace platform
+} // namespace widgets

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <functional>
 
-namespace platform {
+namespace widgets {
 
 // Controls that belong to a window from the start but are built only when
 // something first reaches for them. The getter builds them on its first call
@@ -36,4 +36,4 @@ private:
     std::function<T *()> get_;
 };
 
-} // namespace platform
+} // namespace widgets

@@ -2,7 +2,7 @@
 
 #include <QTabWidget>
 
-namespace platform {
+namespace widgets {
 
 // A page control whose tabs are as narrow as Windows draws them: a caption
 // and a few pixels either side. Qt's usual padding would push the last tabs
@@ -13,4 +13,4 @@ public:
     explicit PageControl(QWidget *parent = nullptr, const QString &name = {});
 };
 
-} // namespace platform
+} // namespace widgets

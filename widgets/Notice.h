@@ -4,7 +4,7 @@
 
 class QLabel;
 
-namespace platform {
+namespace widgets {
 
 // An invisible notification in a window. Screen readers speak only the
 // focused control's name changes and drop floods of events; a notification
@@ -22,4 +22,4 @@ private:
     QLabel *text_ = nullptr;
 };
 
-} // namespace platform
+} // namespace widgets

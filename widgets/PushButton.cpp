@@ -1,8 +1,8 @@
-#include "platform/PushButton.h"
+#include "widgets/PushButton.h"
 
 #include <QKeyEvent>
 
-namespace platform {
+namespace widgets {
 namespace {
 
 bool isEnterKey(const QKeyEvent *event)
@@ -49,4 +49,4 @@ void PushButton::keyReleaseEvent(QKeyEvent *event)
     event->setAccepted(space.isAccepted());
 }
 
-} // namespace platform
+} // namespace widgets

@@ -1,9 +1,9 @@
-#include "platform/PageControl.h"
+#include "widgets/PageControl.h"
 
 #include <QProxyStyle>
 #include <QTabBar>
 
-namespace platform {
+namespace widgets {
 namespace {
 
 // The application's style, with the room beside a tab's caption cut to
@@ -29,4 +29,4 @@ PageControl::PageControl(QWidget *parent, const QString &name) : QTabWidget(pare
     tabBar()->setStyle(style);
 }
 
-} // namespace platform
+} // namespace widgets

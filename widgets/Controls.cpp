@@ -1,8 +1,8 @@
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 
-#include "platform/BallAccessibility.h"
 #include "platform/ErrorGuard.h"
 #include "platform/WindowBackground.h"
+#include "widgets/BallAccessibility.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -22,7 +22,7 @@
 #include <QTimer>
 #include <QtMath>
 
-namespace platform {
+namespace widgets {
 
 bool isContextMenuKey(const QKeyEvent *event)
 {
@@ -102,7 +102,7 @@ void BallImage::mousePressEvent(QMouseEvent *event)
         pressGlobalPos_ = event->globalPosition();
         qApp->installEventFilter(this);
     }
-    guarded([&] { startDrag(event); });
+    platform::guarded([&] { startDrag(event); });
 }
 
 void BallImage::startDrag(const QMouseEvent *press)
@@ -123,7 +123,7 @@ void BallImage::startDrag(const QMouseEvent *press)
     Qt::DropAction done = Qt::IgnoreAction;
     {
         // The ball under the pointer from the drag's first frame on, not a black square.
-        const DragPictureBackground background(shown);
+        const platform::DragPictureBackground background(shown);
         done = drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
     }
     if (!self || !clickPending_)
@@ -183,7 +183,7 @@ void BallImage::dragEnterEvent(QDragEnterEvent *event)
 void BallImage::dragMoveEvent(QDragMoveEvent *event)
 {
     bool ok = false;
-    guarded([&] { ok = accepts_ && accepts_(event->source(), event->mimeData()); });
+    platform::guarded([&] { ok = accepts_ && accepts_(event->source(), event->mimeData()); });
     if (ok)
         event->acceptProposedAction();
     else
@@ -193,7 +193,7 @@ void BallImage::dragMoveEvent(QDragMoveEvent *event)
 void BallImage::dropEvent(QDropEvent *event)
 {
     bool ok = false;
-    guarded([&] { ok = dropped_ && accepts_ && accepts_(event->source(), event->mimeData()); });
+    platform::guarded([&] { ok = dropped_ && accepts_ && accepts_(event->source(), event->mimeData()); });
     if (!ok) {
         event->ignore();
         return;
@@ -201,7 +201,7 @@ void BallImage::dropEvent(QDropEvent *event)
     event->acceptProposedAction();
     QPointer<QObject> source = event->source();
     // The drag loop is still running here; handle the drop after it.
-    QTimer::singleShot(0, this, [this, source] { guarded([&] { dropped_(source.data()); }); });
+    QTimer::singleShot(0, this, [this, source] { platform::guarded([&] { dropped_(source.data()); }); });
 }
 
 Shape::Shape(QWidget *parent, const QString &name) : QWidget(parent)
@@ -258,4 +258,4 @@ Bevel::Bevel(QWidget *parent, const QString &name) : QFrame(parent)
     setFrameStyle(QFrame::Box | QFrame::Sunken);
 }
 
-} // namespace platform
+} // namespace widgets

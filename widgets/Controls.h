@@ -13,7 +13,7 @@
 class QKeyEvent;
 class QMimeData;
 
-namespace platform {
+namespace widgets {
 
 // Where `control` stands among `controls`: the index, -1 when it is none of
 // them. Handlers shared by numbered controls tell their sender apart by it.
@@ -138,4 +138,4 @@ public:
     explicit Bevel(QWidget *parent = nullptr, const QString &name = {});
 };
 
-} // namespace platform
+} // namespace widgets

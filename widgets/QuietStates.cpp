@@ -1,8 +1,8 @@
-#include "platform/QuietStates.h"
+#include "widgets/QuietStates.h"
 
 #include <QAccessible>
 
-namespace platform {
+namespace widgets {
 namespace {
 
 void dropStateChanges(QAccessibleEvent *event)
@@ -39,4 +39,4 @@ void withoutAccessibilityEvents(const std::function<void()> &change)
     withUpdateHandler(dropEverything, change);
 }
 
-} // namespace platform
+} // namespace widgets

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace platform {
+namespace widgets {
 
 // Tiles of one size, each with a transparency mask (kept as the alpha
 // channel: every pixel fully opaque or fully transparent). Sizes are logical
@@ -33,4 +33,4 @@ private:
     qreal ratio_ = 1.0;
 };
 
-} // namespace platform
+} // namespace widgets
