@@ -27,7 +27,7 @@
 // time and peak rise of the one failed read, the bytes read, and the message
 // as the label.
 #include "bitmap/BmpReader.h"
-#include "platform/Failure.h"
+#include "runtime/Failure.h"
 #include "tests/support/LittleEndian.h"
 
 #include <QByteArray>
@@ -374,7 +374,7 @@ void BM_RefuseNonRegular(benchmark::State &state)
         try {
             reader.read(folder.path());
             message = "(read as a picture)";
-        } catch (const platform::Failure &f) {
+        } catch (const runtime::Failure &f) {
             message = f.what();
         }
         state.PauseTiming();

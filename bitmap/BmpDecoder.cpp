@@ -1,6 +1,6 @@
 #include "bitmap/BmpDecoder.h"
 
-#include "platform/Failure.h"
+#include "runtime/Failure.h"
 
 #include <algorithm>
 #include <array>
@@ -16,12 +16,12 @@ const char *const kInvalidText = "ビットマップイメージが不正です"
 
 [[noreturn]] void throwInvalid()
 {
-    throw platform::Failure(kInvalidText);
+    throw runtime::Failure(kInvalidText);
 }
 
 [[noreturn]] void throwReadError()
 {
-    throw platform::Failure(kBmpReadErrorText);
+    throw runtime::Failure(kBmpReadErrorText);
 }
 
 constexpr std::uint64_t kFileHeaderSize = 14;

@@ -78,7 +78,7 @@ public:
     virtual std::uint64_t size() const = 0;
 
     // Fills `into` with the bytes from offset `at` on, all of which lie
-    // within size(). Throws platform::Failure with the read-error text when
+    // within size(). Throws runtime::Failure with the read-error text when
     // the file gives fewer.
     virtual void read(std::uint64_t at, std::span<std::uint8_t> into) = 0;
 };
@@ -109,7 +109,7 @@ struct BmpReading {
 // refused with the same text whatever part is kept (unless the kept part
 // itself is beyond the ceiling). Time and memory follow the size of the file
 // and of the kept part, not the size the file declares.
-// The bytes are untrusted: every failure is a platform::Failure with the
+// The bytes are untrusted: every failure is a runtime::Failure with the
 // program's own text, either "not a valid bitmap" or "the stream ended early".
 DecodedBitmap decodeBmpCorner(std::span<const std::uint8_t> bytes, int keepWidth, int keepHeight);
 

@@ -2,7 +2,7 @@
 
 #include "bitmap/BmpDecoder.h"
 #include "bitmap/RegularFile.h"
-#include "platform/Failure.h"
+#include "runtime/Failure.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -38,7 +38,7 @@ qint64 readUpTo(QFile &file, char *into, qint64 n)
     while (have < n) {
         const qint64 got = file.read(into + have, n - have);
         if (got < 0)
-            throw platform::Failure(kBmpReadErrorText);
+            throw runtime::Failure(kBmpReadErrorText);
         if (got == 0)
             break;
         have += got;
@@ -60,13 +60,13 @@ public:
     {
         const auto from = static_cast<qint64>(at);
         if (file_.pos() != from && !file_.seek(from))
-            throw platform::Failure(kBmpReadErrorText);
+            throw runtime::Failure(kBmpReadErrorText);
         const auto want = static_cast<qint64>(into.size());
         const qint64 got = readUpTo(file_, reinterpret_cast<char *>(into.data()), want);
         bytesRead_ += got;
         // The file has shrunk since it was opened.
         if (got < want)
-            throw platform::Failure(kBmpReadErrorText);
+            throw runtime::Failure(kBmpReadErrorText);
     }
 
 private:
@@ -93,11 +93,11 @@ QByteArray readWhole(QFile &file)
     return bytes;
 }
 
-platform::Failure cannotOpen(const QString &path)
+runtime::Failure cannotOpen(const QString &path)
 {
     const QString text =
         QString::fromUtf8(kCannotOpenText).replace(QStringLiteral("%s"), QDir::toNativeSeparators(path));
-    return platform::Failure(text.toStdString());
+    return runtime::Failure(text.toStdString());
 }
 
 } // namespace

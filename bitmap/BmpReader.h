@@ -27,7 +27,7 @@ struct BmpPicture {
 // one, cannot be opened, and that is known at once.
 class BmpFileReader {
 public:
-    // Throws platform::Failure with the program's texts when the file cannot
+    // Throws runtime::Failure with the program's texts when the file cannot
     // be opened or is no valid bitmap.
     BmpPicture read(const QString &path);
 

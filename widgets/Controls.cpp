@@ -1,7 +1,7 @@
 #include "widgets/Controls.h"
 
-#include "platform/ErrorGuard.h"
 #include "platform/WindowBackground.h"
+#include "runtime/ErrorGuard.h"
 #include "widgets/BallAccessibility.h"
 
 #include <QAccessible>
@@ -102,7 +102,7 @@ void BallImage::mousePressEvent(QMouseEvent *event)
         pressGlobalPos_ = event->globalPosition();
         qApp->installEventFilter(this);
     }
-    platform::guarded([&] { startDrag(event); });
+    runtime::guarded([&] { startDrag(event); });
 }
 
 void BallImage::startDrag(const QMouseEvent *press)
@@ -183,7 +183,7 @@ void BallImage::dragEnterEvent(QDragEnterEvent *event)
 void BallImage::dragMoveEvent(QDragMoveEvent *event)
 {
     bool ok = false;
-    platform::guarded([&] { ok = accepts_ && accepts_(event->source(), event->mimeData()); });
+    runtime::guarded([&] { ok = accepts_ && accepts_(event->source(), event->mimeData()); });
     if (ok)
         event->acceptProposedAction();
     else
@@ -193,7 +193,7 @@ void BallImage::dragMoveEvent(QDragMoveEvent *event)
 void BallImage::dropEvent(QDropEvent *event)
 {
     bool ok = false;
-    platform::guarded([&] { ok = dropped_ && accepts_ && accepts_(event->source(), event->mimeData()); });
+    runtime::guarded([&] { ok = dropped_ && accepts_ && accepts_(event->source(), event->mimeData()); });
     if (!ok) {
         event->ignore();
         return;
@@ -201,7 +201,7 @@ void BallImage::dropEvent(QDropEvent *event)
     event->acceptProposedAction();
     QPointer<QObject> source = event->source();
     // The drag loop is still running here; handle the drop after it.
-    QTimer::singleShot(0, this, [this, source] { platform::guarded([&] { dropped_(source.data()); }); });
+    QTimer::singleShot(0, this, [this, source] { runtime::guarded([&] { dropped_(source.data()); }); });
 }
 
 Shape::Shape(QWidget *parent, const QString &name) : QWidget(parent)

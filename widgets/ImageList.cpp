@@ -1,6 +1,6 @@
 #include "widgets/ImageList.h"
 
-#include "platform/Failure.h"
+#include "runtime/Failure.h"
 
 #include <algorithm>
 
@@ -69,9 +69,9 @@ QImage ImageList::drawOnWhite(int index) const
 void ImageList::replace(int index, const QImage &picture)
 {
     if (!picture.isNull() && (picture.width() < kTileSize || picture.height() < kTileSize))
-        throw platform::Failure("イメージサイズが正しくありません");
+        throw runtime::Failure("イメージサイズが正しくありません");
     if (picture.isNull() || index < 0 || index >= count())
-        throw platform::Failure("イメージの置き換えができません");
+        throw runtime::Failure("イメージの置き換えができません");
     // Kept at the list's resolution: a picture of ratio 1 in a list of
     // ratio 2 shows its pixels doubled, at the same logical size.
     const int side = qRound(kTileSize * ratio_);

@@ -23,7 +23,7 @@ public:
     QImage drawOnWhite(int index) const;
 
     // Replaces tile `index` by the top-left tile-sized part of `picture`
-    // (in its own pixels), with a fully opaque mask. Throws platform::Failure
+    // (in its own pixels), with a fully opaque mask. Throws runtime::Failure
     // when refused.
     void replace(int index, const QImage &picture);
 

@@ -5,7 +5,7 @@
 #include "forms/main/Unit1.h"
 
 #include "forms/Phrasebook.h"
-#include "platform/ErrorGuard.h"
+#include "runtime/ErrorGuard.h"
 #include "widgets/Controls.h"
 
 #include <QAction>
@@ -71,7 +71,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
         return;
     }
     event->accept();
-    platform::guarded([&] { openWindowMenu(event->globalPos()); });
+    runtime::guarded([&] { openWindowMenu(event->globalPos()); });
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event)
@@ -83,5 +83,5 @@ void TForm1::keyPressEvent(QKeyEvent *event)
     event->accept();
     // At the control with the focus, as a menu opened by keys stands.
     QWidget *at = focusWidget() && isAncestorOf(focusWidget()) ? focusWidget() : this;
-    platform::guarded([&] { openWindowMenu(at->mapToGlobal(at->rect().center())); });
+    runtime::guarded([&] { openWindowMenu(at->mapToGlobal(at->rect().center())); });
 }

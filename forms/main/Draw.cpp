@@ -7,8 +7,8 @@
 #include "forms/QtGeometry.h"
 #include "forms/mascot/Unit5.h"
 #include "forms/palette/Unit3.h"
-#include "platform/Failure.h"
-#include "platform/Wait.h"
+#include "runtime/Failure.h"
+#include "runtime/Wait.h"
 #include "widgets/QuietStates.h"
 
 #include <QCheckBox>
@@ -128,8 +128,8 @@ void TForm1::Button1Click(QObject *)
         widgets::withoutAccessibilityEvents(
             [this, d] { setStatusText(QStringLiteral(" %1回目、 抽選中・・・").arg(d + 1)); });
         if (Table.FixedCount == 6) {
-            platform::prompt().beep(platform::BeepKind::Warning);
-            platform::prompt().showMessage(QStringLiteral(" 全部固定じゃ「どぅもならんなぁ」"));
+            runtime::prompt().beep(runtime::BeepKind::Warning);
+            runtime::prompt().showMessage(QStringLiteral(" 全部固定じゃ「どぅもならんなぁ」"));
             unlockControls(true);
             return;
         }
@@ -212,7 +212,7 @@ void TForm1::Edit1Change(QObject *)
     Button1->setEnabled(true);
     if (DrawCount > engine::kMaxDraws) {
         Button1->setEnabled(false);
-        platform::prompt().showMessage(
+        runtime::prompt().showMessage(
             QStringLiteral(" 1000回ぐらいって云うてたやんか。\n\n 倍以上も入れたら「どぅもならんなぁ」"));
         Edit1->setText(QString());
         DrawCount = 0;
@@ -226,7 +226,7 @@ void TForm1::ComboBox1Change(QObject *)
 {
     const std::optional<int> draw = shownDraw();
     if (!draw)
-        throw platform::Failure(
+        throw runtime::Failure(
             QStringLiteral("'%1' は整数ではありません").arg(ComboBox1->currentText()).toStdString());
     for (int p = 0; p < engine::kPositions; ++p)
         showInSlot(p, Table.result(p, *draw));
@@ -256,5 +256,5 @@ void TForm1::DelayWithMessages(int ms)
 {
     if (ms <= 0)
         return;
-    platform::waitProcessingEvents(platform::scaledMs(ms), [this] { return Closing; });
+    runtime::waitProcessingEvents(runtime::scaledMs(ms), [this] { return Closing; });
 }

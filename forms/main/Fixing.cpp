@@ -6,7 +6,7 @@
 #include "forms/mascot/Unit5.h"
 #include "forms/palette/Unit2.h"
 #include "forms/palette/Unit3.h"
-#include "platform/AppInfo.h"
+#include "runtime/AppInfo.h"
 
 #include <QMimeData>
 
@@ -33,8 +33,8 @@ bool TForm1::ToggleSlotFix(std::int32_t number, int slotIndex)
     const int s = slotIndex + 1;
     SlotBeingFixed = s;
     if (number > 0 && !IsNumberAllowedAt(number)) {
-        platform::prompt().beep(platform::BeepKind::Error);
-        platform::prompt().showMessage(QStringLiteral(" その番号は、ちょっと..  ダメ"));
+        runtime::prompt().beep(runtime::BeepKind::Error);
+        runtime::prompt().showMessage(QStringLiteral(" その番号は、ちょっと..  ダメ"));
         return false;
     }
 
@@ -52,8 +52,8 @@ bool TForm1::ToggleSlotFix(std::int32_t number, int slotIndex)
 
     Table.FixedCount = Table.countFixed();
     if (Table.FixedCount > 4) {
-        platform::prompt().beep(platform::BeepKind::Error);
-        platform::prompt().showMessage(QStringLiteral("そんなイッパイ固めたらダメ"));
+        runtime::prompt().beep(runtime::BeepKind::Error);
+        runtime::prompt().showMessage(QStringLiteral("そんなイッパイ固めたらダメ"));
         return false;
     }
 
@@ -72,7 +72,7 @@ bool TForm1::ImgDragOver(QObject *Sender, QObject *Source, const QMimeData *mime
 {
     const int slotIndex = indexOf(SlotImages, Sender);
     return slotIndex >= 0 && SlotLabels[slotIndex]->caption() == kOpenSlotCaption && mime &&
-           mime->hasFormat(QString::fromLatin1(platform::kBallMimeType)) && isPaletteBall(Source);
+           mime->hasFormat(QString::fromLatin1(runtime::kBallMimeType)) && isPaletteBall(Source);
 }
 
 void TForm1::ImgDragDrop(QObject *Sender, QObject *Source)
@@ -89,7 +89,7 @@ void TForm1::ImgDragDrop(QObject *Sender, QObject *Source)
 bool TForm1::placeBall(int slotIndex, std::int32_t ballNumber)
 {
     if (RefusesDrop()) {
-        platform::prompt().beep(platform::BeepKind::Warning);
+        runtime::prompt().beep(runtime::BeepKind::Warning);
         formQumboSpk->say(Message::Refusal);
         return false;
     }

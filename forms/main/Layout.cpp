@@ -5,9 +5,9 @@
 
 #include "forms/Assets.h"
 
-#include "platform/AppInfo.h"
-#include "platform/ErrorGuard.h"
 #include "platform/Fonts.h"
+#include "runtime/AppInfo.h"
+#include "runtime/ErrorGuard.h"
 #include "widgets/PageControl.h"
 #include "widgets/PushButton.h"
 
@@ -48,7 +48,7 @@ int pictureIndexAt(int page, int column)
 void TForm1::buildLayout()
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(platform::appTitle());
+    setWindowTitle(runtime::appTitle());
     setWindowIcon(assets::icon());
     // Customized hints: a minimise button and no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

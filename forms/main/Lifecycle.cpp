@@ -5,9 +5,9 @@
 #include "forms/QtGeometry.h"
 #include "forms/mascot/Unit4.h"
 #include "forms/palette/Unit3.h"
-#include "platform/ErrorGuard.h"
 #include "platform/WindowBackground.h"
 #include "platform/WindowOwner.h"
+#include "runtime/ErrorGuard.h"
 #include "widgets/Notice.h"
 
 #include <QCheckBox>
@@ -165,20 +165,20 @@ void TForm1::showEvent(QShowEvent *event)
     if (shown_)
         return; // a restore after minimising shows the window again
     shown_ = true;
-    platform::guarded([this] { FormShow(this); });
+    runtime::guarded([this] { FormShow(this); });
     // The palette came on the screen first; once this window is there too
     // (its map request goes out after this event), the window manager can
     // tell that the palette belongs to it.
     QTimer::singleShot(0, this, [this] {
         if (Form3 && Form3->isVisible())
-            platform::guarded([this] { platform::belongTo(Form3, this); });
+            runtime::guarded([this] { platform::belongTo(Form3, this); });
     });
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    platform::guarded([this] { FormResize(this); });
+    runtime::guarded([this] { FormResize(this); });
 }
 
 bool TForm1::event(QEvent *event)
@@ -198,7 +198,7 @@ bool TForm1::event(QEvent *event)
         // has been delivered rather than inside its delivery, and not before
         // the window has first been painted, so the window is seen at once.
         activationPending_ = false;
-        QTimer::singleShot(0, this, [this] { platform::guarded([this] { FormActivate(this); }); });
+        QTimer::singleShot(0, this, [this] { runtime::guarded([this] { FormActivate(this); }); });
     }
     return handled;
 }
@@ -209,7 +209,7 @@ void TForm1::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    platform::guarded([this] { FormClose(this); });
+    runtime::guarded([this] { FormClose(this); });
     event->accept();
     emit closed();
 }

@@ -7,7 +7,7 @@
 #include "forms/main/Unit1.h"
 
 #include "forms/Phrasebook.h"
-#include "platform/ErrorGuard.h"
+#include "runtime/ErrorGuard.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -39,7 +39,7 @@ std::vector<widgets::BallImage *> pageOf(const widgets::BallImage *picture,
 void TForm1::connectPageKeys()
 {
     const auto turn = [this](int by) {
-        return platform::guard([this, by] {
+        return runtime::guard([this, by] {
             if (ViewOpen) // out of sight the pages stay as they are
                 PageControl1->setCurrentIndex((PageControl1->currentIndex() + by + 5) % 5);
         });
@@ -135,7 +135,7 @@ bool TForm1::pictureKeyEvent(widgets::BallImage *picture, QEvent *event)
 
 void TForm1::openPictureMenu(widgets::BallImage *picture, const QPoint &globalPos)
 {
-    platform::guarded([&] { ImgSetOld1ContextPopup(picture); });
+    runtime::guarded([&] { ImgSetOld1ContextPopup(picture); });
     pmn1->exec(globalPos);
 }
 

@@ -49,7 +49,7 @@ void TForm1::N1Click(QObject *)
     // Where the sets come from, so a user finds the same files there; the
     // dialog starts at home when that folder is not there.
     OpenDialog1.initialDir = pictureFolder();
-    if (!platform::prompt().chooseFile(OpenDialog1))
+    if (!runtime::prompt().chooseFile(OpenDialog1))
         return;
     // The rows start from the built-in tiles: build them before a tile changes.
     viewContent();

@@ -6,7 +6,7 @@
 
 #include "forms/Phrasebook.h"
 #include "forms/palette/Unit3.h"
-#include "platform/ErrorGuard.h"
+#include "runtime/ErrorGuard.h"
 
 #include <QShortcut>
 

@@ -2,8 +2,8 @@
 
 #include "engine/DrawTable.h"
 #include "engine/Random.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Prompt.h"
+#include "runtime/ErrorGuard.h"
+#include "runtime/Prompt.h"
 #include "widgets/BuiltOnUse.h"
 #include "widgets/Controls.h"
 #include "widgets/ImageList.h"
@@ -189,7 +189,7 @@ private:
     // farewell runs whatever was queued, when the pictures are gone.
     template <typename Handler> auto whileOpen(Handler handler)
     {
-        return platform::guard([this, handler = std::move(handler)] {
+        return runtime::guard([this, handler = std::move(handler)] {
             if (!Closing)
                 handler();
         });
@@ -342,7 +342,7 @@ private:
         [this] { return &viewContent().replacement; }};
     widgets::BuiltOnUse<widgets::Label, kPictureCount> ArrowLabels{[this] { return &viewContent().arrows; }};
     widgets::OneBuiltOnUse<widgets::Label> Label48{[this] { return viewContent().arrows[0]; }};
-    platform::FileChoice OpenDialog1;
+    runtime::FileChoice OpenDialog1;
 
     // --- The window's context menu
     QMenu *windowMenu_ = nullptr;

@@ -4,10 +4,10 @@
 #include "forms/Phrasebook.h"
 #include "forms/main/Unit1.h"
 
-#include "platform/ErrorGuard.h"
-#include "platform/FocusReturn.h"
 #include "platform/WindowBackground.h"
 #include "platform/WindowOwner.h"
+#include "runtime/ErrorGuard.h"
+#include "runtime/FocusReturn.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -41,7 +41,7 @@ MascotWindow::MascotWindow(const QString &name, const QString &picture, QWidget 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
-    connect(Timer1, &QTimer::timeout, this, platform::guard([this] { Timer1Timer(Timer1); }));
+    connect(Timer1, &QTimer::timeout, this, runtime::guard([this] { Timer1Timer(Timer1); }));
 }
 
 namespace {
@@ -121,7 +121,7 @@ void MascotWindow::stackAboveOwner()
 
 int MascotWindow::ShowModal()
 {
-    const platform::FocusReturn focusReturn;
+    const runtime::FocusReturn focusReturn;
     const InputBlock block(this);
     QEventLoop loop;
     const auto ended = connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
@@ -143,10 +143,10 @@ void MascotWindow::showEvent(QShowEvent *event)
         Image1->setPixmap(QPixmap::fromImage(assets::picture(pictureName_)));
         pictureName_.clear();
     }
-    platform::guarded([this] { FormShow(this); });
+    runtime::guarded([this] { FormShow(this); });
     // What she shows this time is on the screen from the first frame on, not
     // a black square first.
-    platform::guarded([this] { platform::setUndrawnAreaPicture(windowHandle(), grab().toImage()); });
+    runtime::guarded([this] { platform::setUndrawnAreaPicture(windowHandle(), grab().toImage()); });
     QDialog::showEvent(event);
     if (Form1 && !spokenWords().isEmpty())
         Form1->announce(spokenWords());

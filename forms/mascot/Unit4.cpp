@@ -2,7 +2,7 @@
 
 #include "forms/Phrasebook.h"
 #include "forms/main/Unit1.h"
-#include "platform/Wait.h"
+#include "runtime/Wait.h"
 
 #include <QTimer>
 
@@ -17,7 +17,7 @@ void TformQumbo::FormShow(QObject *)
     move(Form1->pos() + QPoint(68, -140));
     // A screen reader names the window as it opens.
     setAccessibleName(Timer1Interval == kFarewellMs ? phrase::farewell() : phrase::greeting());
-    Timer1->start(platform::scaledMs(Timer1Interval));
+    Timer1->start(runtime::scaledMs(Timer1Interval));
 }
 
 void TformQumbo::Timer1Timer(QObject *)

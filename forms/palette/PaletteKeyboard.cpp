@@ -7,7 +7,7 @@
 
 #include "forms/Phrasebook.h"
 #include "forms/main/Unit1.h"
-#include "platform/ErrorGuard.h"
+#include "runtime/ErrorGuard.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -156,7 +156,7 @@ void TForm3::keyPressEvent(QKeyEvent *event)
     const int focused = focusedBall();
     showFocusRing(true);
     helpHeard_ = true; // whatever brought the user here
-    platform::guarded([&] {
+    runtime::guarded([&] {
         if (key == Qt::Key_F5)
             Form1->announce(Form1->spokenPick());
         else if (key == Qt::Key_F1)

@@ -5,7 +5,7 @@
 #include "forms/Phrasebook.h"
 #include "forms/main/Unit1.h"
 
-#include "platform/ErrorGuard.h"
+#include "runtime/ErrorGuard.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -35,7 +35,7 @@ void TForm3::makeBallsChoosable()
         widgets::BallImage *ball = imgPic[n];
         ball->setFocusPolicy(Qt::TabFocus);
         ball->installEventFilter(this);
-        connect(ball, &widgets::BallImage::clicked, this, platform::guard([this, n] { ballClicked(n); }));
+        connect(ball, &widgets::BallImage::clicked, this, runtime::guard([this, n] { ballClicked(n); }));
     }
     setAccessibleName(phrase::palette());
     // Heard as the palette first takes the focus; PaletteKeyboard.cpp drops
@@ -73,7 +73,7 @@ void TForm3::mousePressEvent(QMouseEvent *event)
 {
     showFocusRing(false);
     if (event->button() == Qt::LeftButton)
-        platform::guarded([this] { clearSelection(); });
+        runtime::guarded([this] { clearSelection(); });
     QWidget::mousePressEvent(event);
 }
 

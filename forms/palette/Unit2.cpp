@@ -3,9 +3,9 @@
 #include "engine/Convert.h"
 #include "forms/QtGeometry.h"
 #include "forms/main/Unit1.h"
-#include "platform/ErrorGuard.h"
 #include "platform/Fonts.h"
-#include "platform/Prompt.h"
+#include "runtime/ErrorGuard.h"
+#include "runtime/Prompt.h"
 #include "widgets/PushButton.h"
 
 #include <QComboBox>
@@ -85,11 +85,11 @@ const TForm2::Controls &TForm2::controls()
     c.Img1 = new widgets::BallImage(this, QStringLiteral("Img1"));
     c.Img1->move(13, 115);
 
-    connect(c.Button1, &QPushButton::clicked, this, platform::guard([this] { Button1Click(Button1); }));
-    connect(c.Button2, &QPushButton::clicked, this, platform::guard([this] { Button2Click(Button2); }));
+    connect(c.Button1, &QPushButton::clicked, this, runtime::guard([this] { Button1Click(Button1); }));
+    connect(c.Button2, &QPushButton::clicked, this, runtime::guard([this] { Button2Click(Button2); }));
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, platform::guard([this] { Button2Click(Button2); }));
-    connect(c.cbx1, &QComboBox::currentTextChanged, this, platform::guard([this] { cbx1Change(cbx1); }));
+    connect(escape, &QShortcut::activated, this, runtime::guard([this] { Button2Click(Button2); }));
+    connect(c.cbx1, &QComboBox::currentTextChanged, this, runtime::guard([this] { cbx1Change(cbx1); }));
 
     return c;
 }
@@ -105,7 +105,7 @@ void TForm2::setVisible(bool visible)
 void TForm2::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    platform::guarded([this] { FormShow(this); });
+    runtime::guarded([this] { FormShow(this); });
 }
 
 void TForm2::FormShow(QObject *)
@@ -126,8 +126,8 @@ void TForm2::Button1Click(QObject *)
         }
         message = QStringLiteral(" その番号は、ちょっと..  ダメ");
     }
-    platform::prompt().beep(platform::BeepKind::Error);
-    platform::prompt().showMessage(message);
+    runtime::prompt().beep(runtime::BeepKind::Error);
+    runtime::prompt().showMessage(message);
     cbx1->setFocus();
 }
 

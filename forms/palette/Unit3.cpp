@@ -4,11 +4,11 @@
 #include "forms/Phrasebook.h"
 #include "forms/QtGeometry.h"
 #include "forms/main/Unit1.h"
-#include "platform/AppInfo.h"
-#include "platform/ErrorGuard.h"
 #include "platform/Fonts.h"
 #include "platform/WindowBackground.h"
 #include "platform/WindowOwner.h"
+#include "runtime/AppInfo.h"
+#include "runtime/ErrorGuard.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -81,7 +81,7 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindow
         auto *ball = new widgets::BallImage(this, QStringLiteral("imgPic%1").arg(n, 2, 10, QLatin1Char('0')));
         ball->move(ballPosition(n));
         ball->setCursor(Qt::PointingHandCursor);
-        ball->setAutomaticDrag(QString::fromLatin1(platform::kBallMimeType));
+        ball->setAutomaticDrag(QString::fromLatin1(runtime::kBallMimeType));
         ball->setAccessibleName(phrase::ball(n));
         imgPic[n] = ball;
     }
@@ -125,10 +125,10 @@ void TForm3::showEvent(QShowEvent *event)
     if (shown_)
         return; // the palette keeps the balls it received first
     shown_ = true;
-    platform::guarded([this] { FormShow(this); });
+    runtime::guarded([this] { FormShow(this); });
     // Where the screen shows the palette before it is drawn (at first, and
     // where a dragged ball has just been), it shows the palette, not black.
-    platform::guarded([this] { platform::setUndrawnAreaPicture(windowHandle(), grab().toImage()); });
+    runtime::guarded([this] { platform::setUndrawnAreaPicture(windowHandle(), grab().toImage()); });
 }
 
 // The palette has no frame to close it by and nothing could bring it back:
@@ -136,7 +136,7 @@ void TForm3::showEvent(QShowEvent *event)
 void TForm3::closeEvent(QCloseEvent *event)
 {
     event->ignore();
-    platform::guarded([] { Form1->announce(phrase::paletteStaysOpen()); });
+    runtime::guarded([] { Form1->announce(phrase::paletteStaysOpen()); });
 }
 
 void TForm3::FormShow(QObject *)

@@ -6,7 +6,7 @@
 #include "SpeechRecorder.h"
 
 #include "engine/Random.h"
-#include "platform/AppInfo.h"
+#include "runtime/AppInfo.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -300,7 +300,7 @@ TEST_F(FixingTest, DragOverAcceptsBallsOnOpenSlotsOnly)
 {
     drop(2, 5);
     QMimeData ball, slot, text, files;
-    ball.setData(QString::fromLatin1(platform::kBallMimeType), "imgPic07");
+    ball.setData(QString::fromLatin1(runtime::kBallMimeType), "imgPic07");
     slot.setData(QStringLiteral("application/x-zawamori-slot"), "Img1");
     text.setText(QStringLiteral("imgPic07"));
     files.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/07.bmp"))});

@@ -181,7 +181,7 @@ TEST_F(PictureSetsTest, NumberSetReplacesEveryPictureAndIsShownPageByPage)
         EXPECT_TRUE(pages[i].viewOpen) << "page " << pages[i].index;
         EXPECT_EQ(pages[i].height, TForm1::kViewHeight) << "page " << pages[i].index;
     }
-    EXPECT_GE(took, 5 * platform::scaledMs(1000));
+    EXPECT_GE(took, 5 * runtime::scaledMs(1000));
     // Heard too, since the pages turn without a word.
     EXPECT_EQ(notices.said, std::vector<QString>{QStringLiteral("がぞうを よみこみました。みせています")});
 

@@ -259,7 +259,7 @@ TEST_F(StartupTest, WhatWasQueuedBeforeTheCloseDoesNothing)
 // loaded machine is for bench/bench_mascot.
 TEST_F(StartupTest, GreetingAndFarewellTakeAtLeastTheirRealTime)
 {
-    platform::setTimeScale(1.0);
+    runtime::setTimeScale(1.0);
     ShowRecorder greeting(formQumbo);
     showMain();
     Form1->FormActivate(Form1);

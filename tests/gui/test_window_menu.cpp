@@ -204,7 +204,7 @@ TEST_F(WindowMenuTest, ThePictureViewOpensFromTheMenuByKeysAndStaysInSightUntilC
     EXPECT_EQ(notices.said, std::vector<QString>{phrase::pictureViewOpened()});
 
     // Longer than a set's presentation takes, and nothing closes it.
-    platform::waitProcessingEvents(platform::scaledMs(6000));
+    runtime::waitProcessingEvents(runtime::scaledMs(6000));
     EXPECT_EQ(Form1->height(), TForm1::kViewHeight);
     EXPECT_TRUE(viewInSight());
 

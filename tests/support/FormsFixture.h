@@ -9,7 +9,7 @@
 #include "forms/mascot/Unit5.h"
 #include "forms/palette/Unit2.h"
 #include "forms/palette/Unit3.h"
-#include "platform/Wait.h"
+#include "runtime/Wait.h"
 
 #include <QTest>
 
@@ -21,13 +21,13 @@ class FormsFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        platform::setTimeScale(0.01);
+        runtime::setTimeScale(0.01);
         createForms();
     }
     void TearDown() override
     {
         destroyForms();
-        platform::setTimeScale(1.0);
+        runtime::setTimeScale(1.0);
     }
     void showMain(unsigned seed = 1)
     {

@@ -1,6 +1,6 @@
 #include "bitmap/BmpDecoder.h"
 #include "bitmap/BmpReader.h"
-#include "platform/Failure.h"
+#include "runtime/Failure.h"
 #include "tests/support/LittleEndian.h"
 
 #include <QByteArray>
@@ -224,7 +224,7 @@ std::string failureText(const Bytes &file)
 {
     try {
         decodeBmp(file);
-    } catch (const platform::Failure &f) {
+    } catch (const runtime::Failure &f) {
         return f.what();
     }
     return kDecoded;
@@ -235,7 +235,7 @@ std::string shownFailureText(const Bytes &file)
 {
     try {
         decodeBmpCorner(file, kShown, kShown);
-    } catch (const platform::Failure &f) {
+    } catch (const runtime::Failure &f) {
         return f.what();
     }
     return kDecoded;
@@ -735,7 +735,7 @@ template <typename Decode> Outcome outcomeOf(Decode decode)
     Outcome outcome;
     try {
         outcome.bitmap = decode();
-    } catch (const platform::Failure &f) {
+    } catch (const runtime::Failure &f) {
         outcome.failure = f.what();
     }
     return outcome;
@@ -872,7 +872,7 @@ template <typename Read> std::string failureTextOf(Read read)
 {
     try {
         read();
-    } catch (const platform::Failure &f) {
+    } catch (const runtime::Failure &f) {
         return f.what();
     }
     return kDecoded;
@@ -1118,13 +1118,13 @@ void expectShownCornerOfWhole(const Bytes &bytes, const std::string &name)
     std::string wholeFailure;
     try {
         whole = decodeBmp(bytes);
-    } catch (const platform::Failure &f) {
+    } catch (const runtime::Failure &f) {
         wholeFailure = f.what();
     }
     DecodedBitmap shown;
     try {
         shown = decodeBmpCorner(bytes, kShown, kShown);
-    } catch (const platform::Failure &f) {
+    } catch (const runtime::Failure &f) {
         EXPECT_EQ(f.what(), wholeFailure);
         return;
     }
@@ -1161,7 +1161,7 @@ TEST(BmpDecoder, CorpusDecodesOrFails)
         try {
             const DecodedBitmap bitmap = decodeBmp(bytes);
             EXPECT_EQ(bitmap.pixels.size(), static_cast<std::size_t>(bitmap.width) * bitmap.height);
-        } catch (const platform::Failure &f) {
+        } catch (const runtime::Failure &f) {
             EXPECT_TRUE(f.what() == kInvalid || f.what() == kReadError) << f.what();
         }
         expectShownCornerOfWhole(bytes, entry.path().filename().string());

@@ -1,5 +1,5 @@
 // The image list: tiles with masks, drawn onto white, and replacements.
-#include "platform/Failure.h"
+#include "runtime/Failure.h"
 #include "widgets/ImageList.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ QString failureText(const std::function<void()> &action)
 {
     try {
         action();
-    } catch (const platform::Failure &failure) {
+    } catch (const runtime::Failure &failure) {
         return QString::fromUtf8(failure.what());
     }
     return {};

@@ -1,12 +1,12 @@
 // libFuzzer entry for the bitmap reader, in the mode the program reads
 // pictures: only the top-left 38 x 38 pixels are kept. Any input must either
-// decode or be refused with platform::Failure, whatever part is kept; a small
+// decode or be refused with runtime::Failure, whatever part is kept; a small
 // picture's kept part must match its whole decode; reading the file through a
 // small head and small chunks must give the same outcome, and no decode may
 // read a byte twice or beyond the end. Anything else (a sanitizer report,
 // another exception, a wrong size or pixel) is a crash.
 #include "bitmap/BmpDecoder.h"
-#include "platform/Failure.h"
+#include "runtime/Failure.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -62,7 +62,7 @@ Outcome decode(std::span<const std::uint8_t> bytes, int keepWidth, int keepHeigh
     CheckedSource source(bytes);
     try {
         return {bitmap::decodeBmpCorner(source, keepWidth, keepHeight, reading), {}};
-    } catch (const platform::Failure &f) {
+    } catch (const runtime::Failure &f) {
         return {std::nullopt, f.what()};
     }
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/SystemSound.h"
+
 #include <QString>
 #include <QStringList>
 
-namespace platform {
+namespace runtime {
 
-enum class BeepKind { Error, Warning };
+// The sounds are the system's own.
+using platform::BeepKind;
 
 // What the open-file dialog shows and what it remembers between showings.
 struct FileChoice {
@@ -43,4 +46,4 @@ Prompt &prompt();
 // Installs p (not owned); nullptr restores the real one.
 void setPrompt(Prompt *p);
 
-} // namespace platform
+} // namespace runtime

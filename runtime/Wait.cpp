@@ -1,4 +1,4 @@
-#include "platform/Wait.h"
+#include "runtime/Wait.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace runtime {
 namespace {
 double timeScale = 1.0;
 }
@@ -57,4 +57,4 @@ void waitProcessingEvents(int ms, const std::function<bool()> &stop)
     }
 }
 
-} // namespace platform
+} // namespace runtime

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace platform {
+namespace runtime {
 
 // Tests run the program's waits and timers faster; 1 in the program.
 void setTimeScale(double scale);
@@ -15,4 +15,4 @@ int scaledMs(int ms);
 // it saying so. Never spins: a precise timer wakes the loop at the deadline.
 void waitProcessingEvents(int ms, const std::function<bool()> &stop = {});
 
-} // namespace platform
+} // namespace runtime

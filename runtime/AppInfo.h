@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace platform {
+namespace runtime {
 
 // The application title: task-bar text and caption of every message box.
 inline QString appTitle()
@@ -14,4 +14,4 @@ inline QString appTitle()
 // them from anything else dropped on it.
 inline constexpr char kBallMimeType[] = "application/x-zawamori-ball";
 
-} // namespace platform
+} // namespace runtime

@@ -1,12 +1,12 @@
-#include "platform/ErrorGuard.h"
+#include "runtime/ErrorGuard.h"
 
-#include "platform/Prompt.h"
+#include "runtime/Prompt.h"
 
 #include <QString>
 
 #include <exception>
 
-namespace platform {
+namespace runtime {
 
 void reportCurrentException() noexcept
 {
@@ -23,4 +23,4 @@ void reportCurrentException() noexcept
     }
 }
 
-} // namespace platform
+} // namespace runtime

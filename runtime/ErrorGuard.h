@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace platform {
+namespace runtime {
 
 // Shows the standard error report for the exception being handled.
 void reportCurrentException() noexcept;
@@ -24,4 +24,4 @@ template <typename Handler> auto guard(Handler handler)
     return [handler = std::move(handler)](auto &&...) { guarded(handler); };
 }
 
-} // namespace platform
+} // namespace runtime

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace platform {
+namespace runtime {
 
 // Held while a modal window is open: when it ends, the keyboard focus goes
 // back to the window and control that had it, not to whichever window the
@@ -20,4 +20,4 @@ private:
     QPointer<QWidget> control_;
 };
 
-} // namespace platform
+} // namespace runtime

@@ -1,11 +1,11 @@
-#include "platform/Translations.h"
+#include "runtime/Translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
-namespace platform {
+namespace runtime {
 
 void installQtTranslations()
 {
@@ -20,4 +20,4 @@ void installQtTranslations()
         delete translator;
 }
 
-} // namespace platform
+} // namespace runtime

@@ -1,8 +1,8 @@
-#include "platform/FocusReturn.h"
+#include "runtime/FocusReturn.h"
 
 #include <QApplication>
 
-namespace platform {
+namespace runtime {
 
 FocusReturn::FocusReturn() : window_(QApplication::activeWindow()), control_(QApplication::focusWidget()) {}
 
@@ -20,4 +20,4 @@ FocusReturn::~FocusReturn()
         control_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-} // namespace platform
+} // namespace runtime

@@ -1,9 +1,9 @@
-#include "platform/Prompt.h"
+#include "runtime/Prompt.h"
 
-#include "platform/AppInfo.h"
-#include "platform/FocusReturn.h"
 #include "platform/SystemMessageBox.h"
 #include "platform/SystemSound.h"
+#include "runtime/AppInfo.h"
+#include "runtime/FocusReturn.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,7 +11,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-namespace platform {
+namespace runtime {
 
 QStringList qtNameFilters(const QString &filter)
 {
@@ -49,7 +49,7 @@ int runModal(QDialog &dialog)
 
 class QtPrompt final : public Prompt {
 public:
-    void beep(BeepKind kind) override { playSystemSound(kind); }
+    void beep(BeepKind kind) override { platform::playSystemSound(kind); }
 
     void showMessage(const QString &text) override
     {
@@ -60,7 +60,7 @@ public:
 
     void showSystemError(const QString &text, const QString &caption) override
     {
-        showSystemErrorBox(text, caption);
+        platform::showSystemErrorBox(text, caption);
     }
 
     void showErrorReport(const QString &text) override
@@ -107,4 +107,4 @@ void setPrompt(Prompt *p)
     current = p;
 }
 
-} // namespace platform
+} // namespace runtime

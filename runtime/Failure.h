@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace platform {
+namespace runtime {
 
 // A failure that the error report shows to the user. The text is the
 // program's own Japanese message, held as UTF-8; the report adds the ".".
@@ -12,4 +12,4 @@ public:
     explicit Failure(const std::string &utf8Text) : std::runtime_error(utf8Text) {}
 };
 
-} // namespace platform
+} // namespace runtime
