@@ -4,14 +4,14 @@
 #include "forms/Forms.h"
 #include "forms/main/Unit1.h"
 #include "forms/state/DrawState.h"
-#include "platform/AppInfo.h"
 #include "platform/DisplayChoice.h"
-#include "platform/ErrorGuard.h"
 #include "platform/Fonts.h"
 #include "platform/InstanceGuard.h"
-#include "platform/MessageIcons.h"
-#include "platform/Prompt.h"
-#include "platform/Translations.h"
+#include "runtime/AppInfo.h"
+#include "runtime/ErrorGuard.h"
+#include "runtime/Prompt.h"
+#include "runtime/Translations.h"
+#include "widgets/MessageIcons.h"
 
 #include <QApplication>
 
@@ -47,8 +47,8 @@ int main(int argc, char *argv[])
                      instance.problem().c_str());
 
     QApplication app(argc, argv);
-    platform::installQtTranslations();
-    platform::installSharpMessageIcons();
+    runtime::installQtTranslations();
+    widgets::installSharpMessageIcons();
     platform::installFontSubstitutions();
     // Message boxes may show a file's path, in any script: their font looks
     // in other faces for what the design's face lacks.
@@ -57,15 +57,15 @@ int main(int argc, char *argv[])
     QApplication::setFont(messageFont);
 
     if (instance.outcome() == platform::InstanceGuard::Outcome::HeldByAnotherCopy) {
-        platform::prompt().beep(platform::BeepKind::Error);
-        platform::prompt().showSystemError(
+        runtime::prompt().beep(runtime::BeepKind::Error);
+        runtime::prompt().showSystemError(
             QStringLiteral("もうやってるがな、かなゎんなぁ。。\n\n《 二重起動できへんよ。》"),
-            platform::appTitle());
+            runtime::appTitle());
         return 1;
     }
 
     QApplication::setApplicationName(QStringLiteral("zawamori"));
-    QApplication::setApplicationDisplayName(platform::appTitle());
+    QApplication::setApplicationDisplayName(runtime::appTitle());
     QApplication::setWindowIcon(assets::icon());
     // The palette and mascot windows stay open; the program ends with the main window.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -76,7 +76,7 @@ int main(int argc, char *argv[])
         Form1->show();
         QApplication::exec();
     } catch (...) {
-        platform::reportCurrentException();
+        runtime::reportCurrentException();
     }
     return 0;
 }

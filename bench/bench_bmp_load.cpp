@@ -26,8 +26,8 @@
 // to, a link to /dev/zero, a folder, a socket), where a set load stops: the
 // time and peak rise of the one failed read, the bytes read, and the message
 // as the label.
-#include "platform/BmpReader.h"
-#include "platform/Failure.h"
+#include "bitmap/BmpReader.h"
+#include "runtime/Failure.h"
 #include "tests/support/LittleEndian.h"
 
 #include <QByteArray>
@@ -85,7 +85,7 @@ Bytes bitmapFile(std::int32_t width, std::int32_t height, std::uint16_t bpp, std
 
 Bytes hostileFile(int i)
 {
-    constexpr std::int32_t kSide = platform::kMaxBmpSide;
+    constexpr std::int32_t kSide = bitmap::kMaxBmpSide;
     Bytes data;
     data.reserve(34); // also spares GCC 12 a false overflow warning on the inserts below
     if (i % 3 == 2) {
@@ -230,7 +230,7 @@ void measure(benchmark::State &state, const PictureFolder &folder, const Load &l
 qint64 loadSet(const PictureFolder &folder)
 {
     std::array<QImage, kSetSize> pictures;
-    platform::BmpFileReader reader;
+    bitmap::BmpFileReader reader;
     for (int i = 0; i < kSetSize; ++i)
         pictures[i] = reader.read(folder.paths()[i]).shown;
     benchmark::DoNotOptimize(pictures);
@@ -370,11 +370,11 @@ void BM_RefuseNonRegular(benchmark::State &state)
         const long before = statusKiB("VmRSS");
         const long long osBefore = bytesReadByProcess();
         state.ResumeTiming();
-        platform::BmpFileReader reader;
+        bitmap::BmpFileReader reader;
         try {
             reader.read(folder.path());
             message = "(read as a picture)";
-        } catch (const platform::Failure &f) {
+        } catch (const runtime::Failure &f) {
             message = f.what();
         }
         state.PauseTiming();

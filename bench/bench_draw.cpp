@@ -3,7 +3,7 @@
 // Runs on whatever QT_QPA_PLATFORM says (offscreen when unset).
 #include "forms/Forms.h"
 #include "forms/main/Unit1.h"
-#include "platform/Prompt.h"
+#include "runtime/Prompt.h"
 #include "tests/support/MainControls.h"
 #include "tests/support/OffscreenApplication.h"
 

@@ -9,9 +9,9 @@
 #include "forms/state/Announcer.h"
 #include "forms/state/DrawState.h"
 #include "forms/state/InputBlock.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Prompt.h"
 #include "platform/WindowOwner.h"
+#include "runtime/ErrorGuard.h"
+#include "runtime/Prompt.h"
 
 #include <QScreen>
 #include <QTimer>
@@ -19,7 +19,7 @@
 Forms::Forms(std::uint32_t seed, Mascot *mascot)
     : announcer_(std::make_unique<Announcer>()), mascotWindows_(std::make_unique<MascotWindows>())
 {
-    state_ = std::make_unique<DrawState>(seed, mascot ? *mascot : *mascotWindows_, platform::prompt());
+    state_ = std::make_unique<DrawState>(seed, mascot ? *mascot : *mascotWindows_, runtime::prompt());
     Form1 = new TForm1(*state_, pictures_, *announcer_);
     Form2 = new TForm2(*state_, pictures_);
     Form3 = new TForm3(*state_, pictures_, *announcer_);
@@ -41,20 +41,19 @@ Forms::Forms(std::uint32_t seed, Mascot *mascot)
 void Forms::connectWindows()
 {
     QObject::connect(state_.get(), &DrawState::fixingSlot, Form2,
-                     [](int s) { platform::guarded([s] { Form2->waitUnderSlot(Form1->underSlot(s)); }); });
+                     [](int s) { runtime::guarded([s] { Form2->waitUnderSlot(Form1->underSlot(s)); }); });
     QObject::connect(Form1, &TForm1::keyboardToPalette, Form3,
-                     platform::guard([] { Form3->takeKeyboardFocus(); }));
-    QObject::connect(Form3, &TForm3::keyboardBack, Form1,
-                     platform::guard([] { Form1->takeKeyboardFocus(); }));
-    QObject::connect(Form3, &TForm3::pickAsked, Form1, platform::guard([] { Form1->sayPick(); }));
-    QObject::connect(Form3, &TForm3::copyAsked, Form1, platform::guard([] { Form1->copyPick(); }));
+                     runtime::guard([] { Form3->takeKeyboardFocus(); }));
+    QObject::connect(Form3, &TForm3::keyboardBack, Form1, runtime::guard([] { Form1->takeKeyboardFocus(); }));
+    QObject::connect(Form3, &TForm3::pickAsked, Form1, runtime::guard([] { Form1->sayPick(); }));
+    QObject::connect(Form3, &TForm3::copyAsked, Form1, runtime::guard([] { Form1->copyPick(); }));
     // The palette came on the screen first; once the main window is there
     // too (its map request goes out after its show event), the window
     // manager can tell that the palette belongs to it.
     QObject::connect(Form1, &TForm1::firstShown, Form3, [] {
         QTimer::singleShot(0, Form3, [] {
             if (Form3->isVisible())
-                platform::guarded([] { platform::belongTo(Form3, Form1); });
+                runtime::guarded([] { platform::belongTo(Form3, Form1); });
         });
     });
 }

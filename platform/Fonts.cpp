@@ -1,6 +1,6 @@
 #include "platform/Fonts.h"
 
-#include "platform/JapaneseFaces.h"
+#include "platform/Fonts_p.h"
 
 #include <QFontDatabase>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "platform/JapaneseFaces.h"
+#include "platform/Fonts_p.h"
 
 #include <QByteArray>
 

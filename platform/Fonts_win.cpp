@@ -1,5 +1,5 @@
 #include "platform/Fonts.h"
-#include "platform/JapaneseFaces.h"
+#include "platform/Fonts_p.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>

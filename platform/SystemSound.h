@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Prompt.h"
-
 namespace platform {
+
+enum class BeepKind { Error, Warning };
 
 // Plays the desktop's own sound for an error or a warning; silent where the
 // desktop has none.

@@ -1,5 +1,7 @@
 #include "platform/WindowBackground.h"
 
+#include "platform/X11Connection_p.h"
+
 #include <QColor>
 #include <QGuiApplication>
 #include <QPlatformSurfaceEvent>
@@ -16,14 +18,6 @@
 namespace platform {
 
 namespace {
-
-xcb_connection_t *x11Connection()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
 
 // Bits per pixel of the screen's pixmaps of `depth`; 0 when there are none.
 int bitsPerPixel(xcb_connection_t *c, std::uint8_t depth)

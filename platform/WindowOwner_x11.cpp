@@ -1,5 +1,7 @@
 #include "platform/WindowOwner.h"
 
+#include "platform/X11Connection_p.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -9,10 +11,8 @@ namespace platform {
 
 void tellWindowSystemOwner(QWidget *window, QWidget *owner)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return; // Wayland takes the owner from Qt whenever it is set
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
+    // None under Wayland, which takes the owner from Qt whenever it is set.
+    xcb_connection_t *c = x11Connection();
     if (!c)
         return;
     const auto id = static_cast<xcb_window_t>(window->winId());

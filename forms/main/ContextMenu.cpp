@@ -6,8 +6,8 @@
 
 #include "forms/Phrasebook.h"
 #include "forms/state/DrawState.h"
-#include "platform/Controls.h"
-#include "platform/ErrorGuard.h"
+#include "runtime/ErrorGuard.h"
+#include "widgets/Controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -75,17 +75,17 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
         return;
     }
     event->accept();
-    platform::guarded([&] { openWindowMenu(event->globalPos()); });
+    runtime::guarded([&] { openWindowMenu(event->globalPos()); });
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
-    if (!platform::isContextMenuKey(event)) {
+    if (!widgets::isContextMenuKey(event)) {
         QWidget::keyPressEvent(event);
         return;
     }
     event->accept();
     // At the control with the focus, as a menu opened by keys stands.
     QWidget *at = focusWidget() && isAncestorOf(focusWidget()) ? focusWidget() : this;
-    platform::guarded([&] { openWindowMenu(at->mapToGlobal(at->rect().center())); });
+    runtime::guarded([&] { openWindowMenu(at->mapToGlobal(at->rect().center())); });
 }

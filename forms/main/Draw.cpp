@@ -1,12 +1,13 @@
 // The draw as the window shows it: the state runs the sequence, the window
 // locks and unlocks its controls and shows each frame; the reset, the hidden
 // count field and history list.
+#include "forms/QtGeometry.h"
 #include "forms/main/Unit1.h"
 
+#include "engine/Convert.h"
 #include "forms/state/DrawState.h"
-#include "platform/Convert.h"
-#include "platform/Failure.h"
-#include "platform/QuietStates.h"
+#include "runtime/Failure.h"
+#include "widgets/QuietStates.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,12 +30,12 @@ void TForm1::connectDraw()
     connect(&state_, &DrawState::frameCounting, this, whileOpen([this](int d) {
         // The status line, out of sight, counts the frames without a
         // word to a screen reader: it would fetch each count and drop it.
-        platform::withoutAccessibilityEvents(
+        widgets::withoutAccessibilityEvents(
             [this, d] { setStatusText(QStringLiteral(" %1回目、 抽選中・・・").arg(d + 1)); });
     }));
     connect(&state_, &DrawState::nothingToDraw, this, whileOpen([this] {
-        platform::prompt().beep(platform::BeepKind::Warning);
-        platform::prompt().showMessage(QStringLiteral(" 全部固定じゃ「どぅもならんなぁ」"));
+        runtime::prompt().beep(runtime::BeepKind::Warning);
+        runtime::prompt().showMessage(QStringLiteral(" 全部固定じゃ「どぅもならんなぁ」"));
         unlockControls(true);
     }));
     connect(&state_, &DrawState::frameShown, this, whileOpen([this](int d) { showFrame(d); }));
@@ -48,8 +49,8 @@ void TForm1::connectDraw()
 // their states would make it drop the remarks and notices.
 void TForm1::SetSlotLabelsEnabled(bool enabled)
 {
-    platform::withoutStateEvents([this, enabled] {
-        for (platform::Label *label : SlotLabels)
+    widgets::withoutStateEvents([this, enabled] {
+        for (widgets::Label *label : SlotLabels)
             label->setEnabled(enabled);
     });
 }
@@ -127,15 +128,15 @@ void TForm1::Button2Click(QObject *)
     setStatusText(QStringLiteral(" 回数を入力"));
     ComboBox1->setEnabled(false);
     SetSlotLabelsEnabled(true);
-    for (platform::Label *label : SlotLabels)
+    for (widgets::Label *label : SlotLabels)
         label->setCaption(kOpenSlotCaption);
-    for (platform::Shape *shape : SlotShapes)
+    for (widgets::Shape *shape : SlotShapes)
         shape->setBrushColor(palette().color(backgroundRole()));
 }
 
 void TForm1::Edit1Change(QObject *)
 {
-    const std::optional<std::int32_t> parsed = platform::toInt32(Edit1->text());
+    const std::optional<std::int32_t> parsed = engine::toInt32(toEngine(Edit1->text()));
     if (!parsed) {
         Button1->setEnabled(false);
         setStatusText(QStringLiteral(" 回数は整数で！"));
@@ -151,7 +152,7 @@ void TForm1::Edit1Change(QObject *)
     Button1->setEnabled(true);
     if (state_.drawCount() > engine::kMaxDraws) {
         Button1->setEnabled(false);
-        platform::prompt().showMessage(
+        runtime::prompt().showMessage(
             QStringLiteral(" 1000回ぐらいって云うてたやんか。\n\n 倍以上も入れたら「どぅもならんなぁ」"));
         Edit1->setText(QString());
         state_.setDrawCount(0);
@@ -165,7 +166,7 @@ void TForm1::ComboBox1Change(QObject *)
 {
     const std::optional<int> draw = shownDraw();
     if (!draw)
-        throw platform::Failure(
+        throw runtime::Failure(
             QStringLiteral("'%1' は整数ではありません").arg(ComboBox1->currentText()).toStdString());
     for (int p = 0; p < engine::kPositions; ++p)
         showInSlot(p, state_.table().result(p, *draw));
@@ -173,7 +174,7 @@ void TForm1::ComboBox1Change(QObject *)
 
 std::optional<int> TForm1::shownDraw() const
 {
-    const std::optional<std::int32_t> n = platform::toInt32(ComboBox1->currentText());
+    const std::optional<std::int32_t> n = engine::toInt32(toEngine(ComboBox1->currentText()));
     if (!n || *n < 1 || *n > engine::kMaxDraws)
         return std::nullopt;
     return *n - 1;

@@ -5,11 +5,11 @@
 #include "forms/Phrasebook.h"
 #include "forms/palette/BallNames.h"
 #include "forms/state/DrawState.h"
-#include "platform/AppInfo.h"
+#include "runtime/AppInfo.h"
 
 #include <QMimeData>
 
-using platform::indexOf;
+using widgets::indexOf;
 
 bool TForm1::ImgDragOver(QObject *Sender, QObject *Source, const QMimeData *mime) const
 {
@@ -17,7 +17,7 @@ bool TForm1::ImgDragOver(QObject *Sender, QObject *Source, const QMimeData *mime
     // slot image or a drag from another program, is no ball.
     const int slotIndex = indexOf(SlotImages, Sender);
     return slotIndex >= 0 && SlotLabels[slotIndex]->caption() == kOpenSlotCaption && mime &&
-           mime->hasFormat(QString::fromLatin1(platform::kBallMimeType)) && paletteBallNumber(Source) > 0;
+           mime->hasFormat(QString::fromLatin1(runtime::kBallMimeType)) && paletteBallNumber(Source) > 0;
 }
 
 void TForm1::ImgDragDrop(QObject *Sender, QObject *Source)

@@ -5,11 +5,11 @@
 
 #include "forms/Assets.h"
 
-#include "platform/AppInfo.h"
-#include "platform/ErrorGuard.h"
 #include "platform/Fonts.h"
-#include "platform/PageControl.h"
-#include "platform/PushButton.h"
+#include "runtime/AppInfo.h"
+#include "runtime/ErrorGuard.h"
+#include "widgets/PageControl.h"
+#include "widgets/PushButton.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,7 +28,7 @@ constexpr std::array<int, 9> kArrowLefts{12, 52, 93, 133, 174, 214, 254, 295, 33
 
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, QRect geometry)
 {
-    auto *button = new platform::PushButton(caption, parent);
+    auto *button = new widgets::PushButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(geometry);
     return button;
@@ -49,7 +49,7 @@ int pictureIndexAt(int page, int column)
 void TForm1::buildLayout()
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(platform::appTitle());
+    setWindowTitle(runtime::appTitle());
     setWindowIcon(assets::icon());
     // Customized hints: a minimise button and no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -60,7 +60,7 @@ void TForm1::buildLayout()
     // window whose least and greatest sizes are equal.
     setFixedHeight(kViewHeight);
 
-    Bevel1 = new platform::Bevel(this, QStringLiteral("Bevel1"));
+    Bevel1 = new widgets::Bevel(this, QStringLiteral("Bevel1"));
     Bevel1->setGeometry(8, 12, 363, 105);
 
     ImageList1.addStrip(assets::picture(QStringLiteral("balls")));
@@ -68,13 +68,13 @@ void TForm1::buildLayout()
     const QString slotHint = QStringLiteral("ココをダブルクリックで、ドラッグ⇒おまかせ");
     for (int i = 0; i < 6; ++i) {
         const QString n = QString::number(i + 1);
-        auto *shape = new platform::Shape(this, QStringLiteral("Shape") + n);
+        auto *shape = new widgets::Shape(this, QStringLiteral("Shape") + n);
         shape->setGeometry(kImageLefts[i] - 2, kSlotImageTop - 2, 42, 42);
         shape->setBrushColor(kFixedSlotColor);
-        auto *image = new platform::BallImage(this, QStringLiteral("Img") + n);
+        auto *image = new widgets::BallImage(this, QStringLiteral("Img") + n);
         image->move(kImageLefts[i], kSlotImageTop);
         image->setPicture(ImageList1.drawOnWhite(0));
-        auto *label = new platform::Label(this, QStringLiteral("lbF") + n, kOpenSlotCaption);
+        auto *label = new widgets::Label(this, QStringLiteral("lbF") + n, kOpenSlotCaption);
         label->move(kLabelLefts[i], kSlotLabelTop);
         label->setToolTip(slotHint);
         SlotShapes[i] = shape;
@@ -92,10 +92,10 @@ void TForm1::buildLayout()
     Button2 = makeButton(this, QStringLiteral("Button2"), QStringLiteral("やりなおし"), {276, 120, 75, 25});
 
     // Controls that exist for the draw's bookkeeping; FormCreate hides most.
-    Label1 = new platform::Label(this, QStringLiteral("Label1"), QStringLiteral("　件数"));
+    Label1 = new widgets::Label(this, QStringLiteral("Label1"), QStringLiteral("　件数"));
     Label1->move(9, 129);
     Label1->hide();
-    Label2 = new platform::Label(this, QStringLiteral("Label2"), QStringLiteral("件目の抽選結果"));
+    Label2 = new widgets::Label(this, QStringLiteral("Label2"), QStringLiteral("件目の抽選結果"));
     Label2->move(93, 24);
     Label2->hide();
     Edit1 = new QLineEdit(QStringLiteral("50"), this);
@@ -146,13 +146,13 @@ void TForm1::buildLayout()
 
 void TForm1::buildSettingsArea()
 {
-    Bevel2 = new platform::Bevel(this, QStringLiteral("Bevel2"));
+    Bevel2 = new widgets::Bevel(this, QStringLiteral("Bevel2"));
     Bevel2->setGeometry(1, 189, 374, 166);
     Bevel2->setToolTip(QStringLiteral("変更する元画像を右クリック"));
     Button3 = makeButton(this, QStringLiteral("Button3"), QStringLiteral("キャンセル"), {213, 192, 65, 23});
     Button4 = makeButton(this, QStringLiteral("Button4"), QStringLiteral("変更する"), {307, 192, 65, 23});
 
-    PageControl1 = new platform::PageControl(this, QStringLiteral("PageControl1"));
+    PageControl1 = new widgets::PageControl(this, QStringLiteral("PageControl1"));
     PageControl1->setGeometry(4, 215, 368, 137);
     const std::array<QString, 5> captions{QStringLiteral("1～9"), QStringLiteral("10～18"),
                                           QStringLiteral("19～27"), QStringLiteral("28～36"),
@@ -185,7 +185,7 @@ const TForm1::ViewContent &TForm1::viewContent()
     viewContent_ = std::make_unique<ViewContent>();
     ViewContent &content = *viewContent_;
 
-    auto *title = new platform::Label(this, QStringLiteral("Label3"));
+    auto *title = new widgets::Label(this, QStringLiteral("Label3"));
     title->setFont(platform::designFont(platform::kGothicFace, 15, true));
     title->setForegroundRole(QPalette::Highlight);
     title->setCaption(QStringLiteral("--- 画像の設定 ---"));
@@ -200,14 +200,14 @@ const TForm1::ViewContent &TForm1::viewContent()
             const int index = pictureIndexAt(page, column);
             if (index < 0)
                 continue;
-            auto *current = new platform::BallImage(sheet, QStringLiteral("ImgSetOld%1").arg(index));
+            auto *current = new widgets::BallImage(sheet, QStringLiteral("ImgSetOld%1").arg(index));
             current->move(40 * column, 2);
             current->setPicture(ImageList1.drawOnWhite(index));
-            auto *replacement = new platform::BallImage(sheet, QStringLiteral("ImgSetNew%1").arg(index));
+            auto *replacement = new widgets::BallImage(sheet, QStringLiteral("ImgSetNew%1").arg(index));
             replacement->move(40 * column, 65);
             const int labelNumber = index == 0 ? 48 : index + 3;
             auto *arrow =
-                new platform::Label(sheet, QStringLiteral("Label%1").arg(labelNumber), QStringLiteral("↓"));
+                new widgets::Label(sheet, QStringLiteral("Label%1").arg(labelNumber), QStringLiteral("↓"));
             arrow->setFont(arrowFont);
             // The style draws a page lighter than the window: let it show through.
             arrow->setAutoFillBackground(false);
@@ -220,14 +220,14 @@ const TForm1::ViewContent &TForm1::viewContent()
             content.arrows[index] = arrow;
         }
     }
-    platform::Label *label48 = content.arrows[0];
+    widgets::Label *label48 = content.arrows[0];
     label48->setToolTip(QStringLiteral("ここをﾀﾞﾌﾞﾙｸﾘｯｸでサンプル画像に変更"));
 
-    for (platform::BallImage *image : content.current) {
-        connect(image, &platform::BallImage::contextPopup, this,
+    for (widgets::BallImage *image : content.current) {
+        connect(image, &widgets::BallImage::contextPopup, this,
                 [this, image](const QPoint &globalPos) { openPictureMenu(image, globalPos); });
     }
-    connect(label48, &platform::Label::doubleClicked, this,
+    connect(label48, &widgets::Label::doubleClicked, this,
             whileOpen([this, label48] { Label0DblClick(label48); }));
     makePicturesReachable();
     return content;
@@ -254,10 +254,10 @@ void TForm1::connectHandlers()
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, whileOpen([this] { closeViewSaying(false); }));
 
-    for (platform::Label *label : SlotLabels)
-        connect(label, &platform::Label::doubleClicked, this,
+    for (widgets::Label *label : SlotLabels)
+        connect(label, &widgets::Label::doubleClicked, this,
                 whileOpen([this, label] { lbFnDblClick(label); }));
-    for (platform::BallImage *image : SlotImages) {
+    for (widgets::BallImage *image : SlotImages) {
         image->setDropTarget(
             [this, image](QObject *source, const QMimeData *mime) {
                 return ImgDragOver(image, source, mime);

@@ -1,12 +1,13 @@
 // Construction, showing, activation, resizing and closing of the main window.
+#include "forms/QtGeometry.h"
 #include "forms/main/Unit1.h"
 
+#include "engine/WindowPlacement.h"
 #include "forms/state/Announcer.h"
 #include "forms/state/DrawState.h"
-#include "platform/ErrorGuard.h"
 #include "platform/WindowBackground.h"
 #include "platform/WindowOwner.h"
-#include "platform/WindowPlacement.h"
+#include "runtime/ErrorGuard.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -35,7 +36,7 @@ TForm1::TForm1(DrawState &state, PictureSet &pictures, Announcer &announcer, QWi
             whileOpen([this](int slotIndex) { showSlotFix(slotIndex); }));
     connectDraw();
     // A close request the state let through, at once or after a remark.
-    connect(&state_, &DrawState::closeDue, this, platform::guard([this] {
+    connect(&state_, &DrawState::closeDue, this, runtime::guard([this] {
         FormClose(this);
         close();
     }));
@@ -61,7 +62,7 @@ const QImage &TForm1::picture(int index) const
 
 void TForm1::FormCreate(QObject *)
 {
-    for (platform::BallImage *image : SlotImages) {
+    for (widgets::BallImage *image : SlotImages) {
         image->setAutomaticDrag(QStringLiteral("application/x-zawamori-slot"));
         image->installEventFilter(this);
     }
@@ -129,7 +130,7 @@ void TForm1::placeOnScreen()
     // the screen: only then does the frame, not the client area, land there.
     // Compact already, so no later resize moves it again.
     setFixedHeight(kCompactHeight);
-    move(platform::centredIn(screen()->geometry(), outerSize(false)));
+    move(toQt(engine::centredIn(toEngine(screen()->geometry()), toEngine(outerSize(false)))));
 }
 
 QRect TForm1::outerFrame(bool grown) const
@@ -154,14 +155,14 @@ void TForm1::showEvent(QShowEvent *event)
     if (shown_)
         return; // a restore after minimising shows the window again
     shown_ = true;
-    platform::guarded([this] { FormShow(this); });
+    runtime::guarded([this] { FormShow(this); });
     emit firstShown();
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    platform::guarded([this] { FormResize(this); });
+    runtime::guarded([this] { FormResize(this); });
 }
 
 bool TForm1::event(QEvent *event)
@@ -181,7 +182,7 @@ bool TForm1::event(QEvent *event)
         // than inside its delivery, and not before the window has first been
         // painted, so the window is seen at once.
         activationPending_ = false;
-        QTimer::singleShot(0, this, [this] { platform::guarded([this] { FormActivate(this); }); });
+        QTimer::singleShot(0, this, [this] { runtime::guarded([this] { FormActivate(this); }); });
     }
     return handled;
 }
@@ -195,5 +196,5 @@ void TForm1::closeEvent(QCloseEvent *event)
         return;
     }
     event->ignore();
-    platform::guarded([this] { state_.requestClose(); });
+    runtime::guarded([this] { state_.requestClose(); });
 }

@@ -7,7 +7,7 @@
 #include "forms/main/Unit1.h"
 
 #include "forms/Phrasebook.h"
-#include "platform/ErrorGuard.h"
+#include "runtime/ErrorGuard.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -23,11 +23,11 @@
 namespace {
 
 // The current pictures on the page of `picture`, left to right.
-std::vector<platform::BallImage *> pageOf(const platform::BallImage *picture,
-                                          const platform::BuiltOnUse<platform::BallImage, kPictureCount> &all)
+std::vector<widgets::BallImage *> pageOf(const widgets::BallImage *picture,
+                                         const widgets::BuiltOnUse<widgets::BallImage, kPictureCount> &all)
 {
-    std::vector<platform::BallImage *> page;
-    for (platform::BallImage *image : all)
+    std::vector<widgets::BallImage *> page;
+    for (widgets::BallImage *image : all)
         if (image->parentWidget() == picture->parentWidget())
             page.push_back(image);
     std::sort(page.begin(), page.end(), [](const auto *a, const auto *b) { return a->x() < b->x(); });
@@ -39,7 +39,7 @@ std::vector<platform::BallImage *> pageOf(const platform::BallImage *picture,
 void TForm1::connectPageKeys()
 {
     const auto turn = [this](int by) {
-        return platform::guard([this, by] {
+        return runtime::guard([this, by] {
             if (ViewOpen) // out of sight the pages stay as they are
                 PageControl1->setCurrentIndex((PageControl1->currentIndex() + by + 5) % 5);
         });
@@ -53,7 +53,7 @@ void TForm1::connectPageKeys()
 void TForm1::makePicturesReachable()
 {
     for (int i = 0; i < kPictureCount; ++i) {
-        platform::BallImage *picture = ImgSetOld[i];
+        widgets::BallImage *picture = ImgSetOld[i];
         picture->setMenuButton(true);
         // Before the focus order below, which leaves out what takes no focus.
         picture->setFocusPolicy(Qt::ClickFocus);
@@ -65,7 +65,7 @@ void TForm1::makePicturesReachable()
     // button in the focus order, in index order.
     QWidget *previous = PageControl1->tabBar();
     for (int page = 0; page < 5; ++page) {
-        for (platform::BallImage *picture : pageOf(ImgSetOld[pageFocus_[page]], ImgSetOld)) {
+        for (widgets::BallImage *picture : pageOf(ImgSetOld[pageFocus_[page]], ImgSetOld)) {
             setTabOrder(previous, picture);
             previous = picture;
         }
@@ -79,19 +79,19 @@ void TForm1::setPicturesReachable(bool reachable)
     if (!viewContent_)
         return; // not built yet: nothing to reach
     for (int page = 0; page < 5; ++page) {
-        for (platform::BallImage *picture : pageOf(ImgSetOld[pageFocus_[page]], ImgSetOld)) {
+        for (widgets::BallImage *picture : pageOf(ImgSetOld[pageFocus_[page]], ImgSetOld)) {
             const bool stop = reachable && picture == ImgSetOld[pageFocus_[page]];
             picture->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
         }
     }
 }
 
-bool TForm1::pictureKeyEvent(platform::BallImage *picture, QEvent *event)
+bool TForm1::pictureKeyEvent(widgets::BallImage *picture, QEvent *event)
 {
-    const int index = platform::indexOf(viewContent().current, picture);
+    const int index = widgets::indexOf(viewContent().current, picture);
     if (event->type() == QEvent::FocusIn) {
         // Tab comes back to the picture last focused on its page.
-        const int page = platform::indexOf(TabSheets, picture->parentWidget());
+        const int page = widgets::indexOf(TabSheets, picture->parentWidget());
         if (page >= 0 && ViewOpen && pageFocus_[page] != index) {
             ImgSetOld[pageFocus_[page]]->setFocusPolicy(Qt::ClickFocus);
             picture->setFocusPolicy(Qt::StrongFocus);
@@ -102,10 +102,10 @@ bool TForm1::pictureKeyEvent(platform::BallImage *picture, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);
-    const bool menuKey = platform::isContextMenuKey(key);
+    const bool menuKey = widgets::isContextMenuKey(key);
     if (!menuKey && (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false; // Ctrl+Tab and the like go on to the page control
-    const std::vector<platform::BallImage *> page = pageOf(picture, ImgSetOld);
+    const std::vector<widgets::BallImage *> page = pageOf(picture, ImgSetOld);
     const auto at = std::find(page.begin(), page.end(), picture) - page.begin();
     const auto last = static_cast<std::ptrdiff_t>(page.size()) - 1;
     std::ptrdiff_t to = at;
@@ -133,9 +133,9 @@ bool TForm1::pictureKeyEvent(platform::BallImage *picture, QEvent *event)
     return true;
 }
 
-void TForm1::openPictureMenu(platform::BallImage *picture, const QPoint &globalPos)
+void TForm1::openPictureMenu(widgets::BallImage *picture, const QPoint &globalPos)
 {
-    platform::guarded([&] { ImgSetOld1ContextPopup(picture); });
+    runtime::guarded([&] { ImgSetOld1ContextPopup(picture); });
     pmn1->exec(globalPos);
 }
 

@@ -4,9 +4,9 @@
 #include "forms/Phrasebook.h"
 #include "forms/state/DrawState.h"
 
-#include "platform/BmpReader.h"
+#include "bitmap/BmpReader.h"
 #include "platform/DataFolders.h"
-#include "platform/Wait.h"
+#include "runtime/Wait.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,7 +24,7 @@ namespace {
 void loadPictureSet(const QString &folder, std::array<QImage, kPictureCount> &pictures,
                     const std::function<QString(int)> &fileName)
 {
-    platform::BmpFileReader reader;
+    bitmap::BmpFileReader reader;
     std::array<QImage, kPictureCount> loaded;
     // Opaque, as a single replacement is: an alpha channel in a file would
     // let the slot's square show through.
@@ -75,7 +75,7 @@ void TForm1::PresentPictureSet()
     announce(phrase::setLoaded());
     PageControl1->setCurrentWidget(TabSheets[0]);
     presentedPages_ = 0;
-    presentationTimer_->start(platform::scaledMs(1000));
+    presentationTimer_->start(runtime::scaledMs(1000));
 }
 
 void TForm1::presentNextPage()
@@ -84,7 +84,7 @@ void TForm1::presentNextPage()
         // Forward from whatever page is active, wrapping as a page control does.
         PageControl1->setCurrentIndex((PageControl1->currentIndex() + 1) % PageControl1->count());
         ++presentedPages_;
-        presentationTimer_->start(platform::scaledMs(1000));
+        presentationTimer_->start(runtime::scaledMs(1000));
         return;
     }
     state_.endPresentation();

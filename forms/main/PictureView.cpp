@@ -1,8 +1,8 @@
 // The picture settings view: single replacements from bitmap files.
 #include "forms/main/Unit1.h"
 
+#include "bitmap/BmpReader.h"
 #include "forms/state/DrawState.h"
-#include "platform/BmpReader.h"
 
 #include <QPushButton>
 #include <QStatusBar>
@@ -50,13 +50,13 @@ void TForm1::N1Click(QObject *)
     // Where the sets come from, so a user finds the same files there; the
     // dialog starts at home when that folder is not there.
     OpenDialog1.initialDir = pictureFolder();
-    if (!platform::prompt().chooseFile(OpenDialog1))
+    if (!runtime::prompt().chooseFile(OpenDialog1))
         return;
     // The rows start from the built-in tiles: build them before a tile changes.
     viewContent();
     // Read as a bitmap whatever the extension. Its shown part is smaller than
     // a tile exactly when the whole picture is, so the list's size check holds.
-    const platform::BmpPicture temporary = platform::readBmpFile(OpenDialog1.fileName);
+    const bitmap::BmpPicture temporary = bitmap::readBmpFile(OpenDialog1.fileName);
     ImageList1.replace(ReplaceIndex, temporary.shown);
     ImgSetNew[ReplaceIndex]->setPicture(ImageList1.drawOnWhite(ReplaceIndex));
     pictures_.ReplacedFlags[ReplaceIndex] = 1;

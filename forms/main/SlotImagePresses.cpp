@@ -11,11 +11,11 @@
 // slot takes a drop during a draw anyway, so then the press is ignored.
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (viewContent_ && platform::indexOf(viewContent_->current, watched) >= 0)
-        return pictureKeyEvent(static_cast<platform::BallImage *>(watched), event);
+    if (viewContent_ && widgets::indexOf(viewContent_->current, watched) >= 0)
+        return pictureKeyEvent(static_cast<widgets::BallImage *>(watched), event);
     const bool press =
         event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
-    if (press && state_.isDrawing() && platform::indexOf(SlotImages, watched) >= 0)
+    if (press && state_.isDrawing() && widgets::indexOf(SlotImages, watched) >= 0)
         return true;
     return QWidget::eventFilter(watched, event);
 }

@@ -6,15 +6,15 @@
 
 #include "forms/Phrasebook.h"
 #include "forms/state/DrawState.h"
-#include "platform/ErrorGuard.h"
+#include "runtime/ErrorGuard.h"
 
 #include <QShortcut>
 
 void TForm1::connectSlotKeys()
 {
     for (int i = 0; i < 6; ++i) {
-        platform::BallImage *image = SlotImages[i];
-        connect(image, &platform::BallImage::clicked, this,
+        widgets::BallImage *image = SlotImages[i];
+        connect(image, &widgets::BallImage::clicked, this,
                 whileOpen([this, image] { SlotImageClick(image); }));
         auto *releaseKey = new QShortcut(QKeySequence(Qt::Key_1 + i), this);
         connect(releaseKey, &QShortcut::activated, this, whileOpen([this, i] { releaseSlotByKey(i); }));
@@ -30,7 +30,7 @@ void TForm1::connectSlotKeys()
 
 void TForm1::SlotImageClick(QObject *Sender)
 {
-    const int slotIndex = platform::indexOf(SlotImages, Sender);
+    const int slotIndex = widgets::indexOf(SlotImages, Sender);
     const int ball = state_.chosenBall();
     if (slotIndex < 0 || ball == 0)
         return;

@@ -4,7 +4,7 @@
 
 #include "forms/Phrasebook.h"
 #include "forms/state/DrawState.h"
-#include "platform/ErrorGuard.h"
+#include "runtime/ErrorGuard.h"
 
 #include <QPushButton>
 #include <QShortcut>

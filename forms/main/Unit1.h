@@ -3,11 +3,11 @@
 #include "engine/DrawTable.h"
 #include "forms/main/MainWindowSize.h"
 #include "forms/state/PictureSet.h"
-#include "platform/BuiltOnUse.h"
-#include "platform/Controls.h"
-#include "platform/ErrorGuard.h"
-#include "platform/ImageList.h"
-#include "platform/Prompt.h"
+#include "runtime/ErrorGuard.h"
+#include "runtime/Prompt.h"
+#include "widgets/BuiltOnUse.h"
+#include "widgets/Controls.h"
+#include "widgets/ImageList.h"
 
 #include <QColor>
 #include <QImage>
@@ -138,7 +138,7 @@ private:
     template <typename Handler> auto whileOpen(Handler handler)
     {
         return [this, handler = std::move(handler)](auto &&...args) {
-            platform::guarded([&] {
+            runtime::guarded([&] {
                 if (isClosing())
                     return;
                 if constexpr (std::is_invocable_v<const Handler &, decltype(args)...>)
@@ -209,8 +209,8 @@ private:
     // Tab reaches one picture a page, the one last focused there, while the
     // view is open; none while it is closed.
     void setPicturesReachable(bool reachable);
-    bool pictureKeyEvent(platform::BallImage *picture, QEvent *event);
-    void openPictureMenu(platform::BallImage *picture, const QPoint &globalPos);
+    bool pictureKeyEvent(widgets::BallImage *picture, QEvent *event);
+    void openPictureMenu(widgets::BallImage *picture, const QPoint &globalPos);
     // Picks a file for ReplaceIndex, then says what was chosen.
     void pickPictureSaying();
 
@@ -243,24 +243,24 @@ private:
     bool presentedFromOpenView_ = false;
 
     // --- Controls, compact area
-    platform::Bevel *Bevel1 = nullptr;
-    platform::Shape *Shape1 = nullptr, *Shape2 = nullptr, *Shape3 = nullptr, *Shape4 = nullptr,
-                    *Shape5 = nullptr, *Shape6 = nullptr;
-    platform::BallImage *Img1 = nullptr, *Img2 = nullptr, *Img3 = nullptr, *Img4 = nullptr, *Img5 = nullptr,
-                        *Img6 = nullptr;
-    platform::Label *lbF1 = nullptr, *lbF2 = nullptr, *lbF3 = nullptr, *lbF4 = nullptr, *lbF5 = nullptr,
-                    *lbF6 = nullptr;
+    widgets::Bevel *Bevel1 = nullptr;
+    widgets::Shape *Shape1 = nullptr, *Shape2 = nullptr, *Shape3 = nullptr, *Shape4 = nullptr,
+                   *Shape5 = nullptr, *Shape6 = nullptr;
+    widgets::BallImage *Img1 = nullptr, *Img2 = nullptr, *Img3 = nullptr, *Img4 = nullptr, *Img5 = nullptr,
+                       *Img6 = nullptr;
+    widgets::Label *lbF1 = nullptr, *lbF2 = nullptr, *lbF3 = nullptr, *lbF4 = nullptr, *lbF5 = nullptr,
+                   *lbF6 = nullptr;
     QPushButton *Button6 = nullptr;
     QPushButton *Button2 = nullptr;
 
     // Slot s (1..6) at index s-1.
-    std::array<platform::Shape *, 6> SlotShapes{};
-    std::array<platform::BallImage *, 6> SlotImages{};
-    std::array<platform::Label *, 6> SlotLabels{};
+    std::array<widgets::Shape *, 6> SlotShapes{};
+    std::array<widgets::BallImage *, 6> SlotImages{};
+    std::array<widgets::Label *, 6> SlotLabels{};
 
     // --- Hidden controls
-    platform::Label *Label1 = nullptr;
-    platform::Label *Label2 = nullptr;
+    widgets::Label *Label1 = nullptr;
+    widgets::Label *Label2 = nullptr;
     QLineEdit *Edit1 = nullptr;
     QPushButton *Button1 = nullptr;
     QComboBox *ComboBox1 = nullptr;
@@ -272,16 +272,16 @@ private:
 
     // --- Picture settings area
     struct ViewContent {
-        std::array<platform::BallImage *, kPictureCount> current{};
-        std::array<platform::BallImage *, kPictureCount> replacement{};
-        std::array<platform::Label *, kPictureCount> arrows{}; // Label48 is index 0
-        platform::Label *title = nullptr;                      // Label3
+        std::array<widgets::BallImage *, kPictureCount> current{};
+        std::array<widgets::BallImage *, kPictureCount> replacement{};
+        std::array<widgets::Label *, kPictureCount> arrows{}; // Label48 is index 0
+        widgets::Label *title = nullptr;                      // Label3
     };
     const ViewContent &viewContent(); // Layout.cpp: built on the first call
     std::unique_ptr<ViewContent> viewContent_;
 
-    platform::Bevel *Bevel2 = nullptr;
-    platform::OneBuiltOnUse<platform::Label> Label3{[this] { return viewContent().title; }};
+    widgets::Bevel *Bevel2 = nullptr;
+    widgets::OneBuiltOnUse<widgets::Label> Label3{[this] { return viewContent().title; }};
     QPushButton *Button3 = nullptr;
     QPushButton *Button4 = nullptr;
     QTabWidget *PageControl1 = nullptr;
@@ -289,18 +289,17 @@ private:
     QPushButton *Button5 = nullptr;
     QMenu *pmn1 = nullptr;
     QAction *N1 = nullptr;
-    platform::ImageList ImageList1;
+    widgets::ImageList ImageList1;
     // The two picture rows and their arrows, by picture index, built with the
     // view's title when first reached for: nobody sees them before the view
     // opens.
-    platform::BuiltOnUse<platform::BallImage, kPictureCount> ImgSetOld{
+    widgets::BuiltOnUse<widgets::BallImage, kPictureCount> ImgSetOld{
         [this] { return &viewContent().current; }};
-    platform::BuiltOnUse<platform::BallImage, kPictureCount> ImgSetNew{
+    widgets::BuiltOnUse<widgets::BallImage, kPictureCount> ImgSetNew{
         [this] { return &viewContent().replacement; }};
-    platform::BuiltOnUse<platform::Label, kPictureCount> ArrowLabels{
-        [this] { return &viewContent().arrows; }};
-    platform::OneBuiltOnUse<platform::Label> Label48{[this] { return viewContent().arrows[0]; }};
-    platform::FileChoice OpenDialog1;
+    widgets::BuiltOnUse<widgets::Label, kPictureCount> ArrowLabels{[this] { return &viewContent().arrows; }};
+    widgets::OneBuiltOnUse<widgets::Label> Label48{[this] { return viewContent().arrows[0]; }};
+    runtime::FileChoice OpenDialog1;
 
     // --- The window's context menu
     QMenu *windowMenu_ = nullptr;

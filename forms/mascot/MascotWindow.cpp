@@ -4,9 +4,9 @@
 #include "forms/Phrasebook.h"
 #include "forms/state/Announcer.h"
 
-#include "platform/ErrorGuard.h"
 #include "platform/WindowBackground.h"
 #include "platform/WindowOwner.h"
+#include "runtime/ErrorGuard.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -39,7 +39,7 @@ MascotWindow::MascotWindow(const QString &name, const QString &picture, const QW
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
-    connect(Timer1, &QTimer::timeout, this, platform::guard([this] { Timer1Timer(Timer1); }));
+    connect(Timer1, &QTimer::timeout, this, runtime::guard([this] { Timer1Timer(Timer1); }));
 }
 
 void MascotWindow::stackAboveOwner()
@@ -75,10 +75,10 @@ void MascotWindow::showEvent(QShowEvent *event)
         Image1->setPixmap(QPixmap::fromImage(assets::picture(pictureName_)));
         pictureName_.clear();
     }
-    platform::guarded([this] { FormShow(this); });
+    runtime::guarded([this] { FormShow(this); });
     // What she shows this time is on the screen from the first frame on, not
     // a black square first.
-    platform::guarded([this] { platform::setUndrawnAreaPicture(windowHandle(), grab().toImage()); });
+    runtime::guarded([this] { platform::setUndrawnAreaPicture(windowHandle(), grab().toImage()); });
     QDialog::showEvent(event);
     if (!spokenWords().isEmpty())
         announcer_.say(spokenWords());

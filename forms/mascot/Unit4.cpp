@@ -1,7 +1,7 @@
 #include "forms/mascot/Unit4.h"
 
 #include "forms/Phrasebook.h"
-#include "platform/Wait.h"
+#include "runtime/Wait.h"
 
 #include <QTimer>
 
@@ -16,7 +16,7 @@ void TformQumbo::FormShow(QObject *)
     placeBesideMainWindow({68, -140});
     // A screen reader names the window as it opens.
     setAccessibleName(Timer1Interval == kFarewellMs ? phrase::farewell() : phrase::greeting());
-    Timer1->start(platform::scaledMs(Timer1Interval));
+    Timer1->start(runtime::scaledMs(Timer1Interval));
 }
 
 void TformQumbo::Timer1Timer(QObject *)

@@ -1,9 +1,9 @@
 #include "forms/mascot/Unit5.h"
 
 #include "forms/Phrasebook.h"
-#include "platform/ErrorGuard.h"
 #include "platform/Fonts.h"
-#include "platform/Wait.h"
+#include "runtime/ErrorGuard.h"
+#include "runtime/Wait.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -183,12 +183,12 @@ void TformQumboSpk::say(Message message, const QString &andThen)
 void TformQumboSpk::hideEvent(QHideEvent *event)
 {
     QDialog::hideEvent(event);
-    platform::guarded([this] { FormHide(this); });
+    runtime::guarded([this] { FormHide(this); });
 }
 
 void TformQumboSpk::mousePressEvent(QMouseEvent *event)
 {
-    platform::guarded([this] { FormClick(this); });
+    runtime::guarded([this] { FormClick(this); });
     event->accept();
 }
 
@@ -197,7 +197,7 @@ void TformQumboSpk::FormShow(QObject *)
     placeBesideMainWindow({130, -210});
     for (QWidget *panel : Panels)
         panel->move(PanelLeft, PanelTop);
-    Timer1->start(platform::scaledMs(kDisplayMs));
+    Timer1->start(runtime::scaledMs(kDisplayMs));
 }
 
 void TformQumboSpk::FormHide(QObject *)

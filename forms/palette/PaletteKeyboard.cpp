@@ -8,7 +8,7 @@
 #include "forms/Phrasebook.h"
 #include "forms/state/Announcer.h"
 #include "forms/state/DrawState.h"
-#include "platform/ErrorGuard.h"
+#include "runtime/ErrorGuard.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -65,7 +65,7 @@ const QString &TForm3::keysHelp()
 
 int TForm3::ballNumberOf(const QObject *control) const
 {
-    return control ? std::max(platform::indexOf(imgPic, control), 0) : 0;
+    return control ? std::max(widgets::indexOf(imgPic, control), 0) : 0;
 }
 
 int TForm3::focusedBall() const
@@ -157,7 +157,7 @@ void TForm3::keyPressEvent(QKeyEvent *event)
     const int focused = focusedBall();
     showFocusRing(true);
     helpHeard_ = true; // whatever brought the user here
-    platform::guarded([&] {
+    runtime::guarded([&] {
         if (key == Qt::Key_F5)
             emit pickAsked();
         else if (key == Qt::Key_F1)

@@ -6,7 +6,7 @@
 #include "forms/main/MainWindowSize.h"
 #include "forms/state/DrawState.h"
 
-#include "platform/ErrorGuard.h"
+#include "runtime/ErrorGuard.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,10 +33,10 @@ QRect focusRing(const QRect &ball)
 void TForm3::makeBallsChoosable()
 {
     for (int n = 1; n <= 43; ++n) {
-        platform::BallImage *ball = imgPic[n];
+        widgets::BallImage *ball = imgPic[n];
         ball->setFocusPolicy(Qt::TabFocus);
         ball->installEventFilter(this);
-        connect(ball, &platform::BallImage::clicked, this, platform::guard([this, n] { ballClicked(n); }));
+        connect(ball, &widgets::BallImage::clicked, this, runtime::guard([this, n] { ballClicked(n); }));
     }
     setAccessibleName(phrase::palette());
     // Heard as the palette first takes the focus; PaletteKeyboard.cpp drops
@@ -75,7 +75,7 @@ void TForm3::mousePressEvent(QMouseEvent *event)
 {
     showFocusRing(false);
     if (event->button() == Qt::LeftButton)
-        platform::guarded([this] { state_.chooseBall(0); });
+        runtime::guarded([this] { state_.chooseBall(0); });
     QWidget::mousePressEvent(event);
 }
 

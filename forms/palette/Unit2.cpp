@@ -1,12 +1,13 @@
 #include "forms/palette/Unit2.h"
+#include "forms/QtGeometry.h"
 
+#include "engine/Convert.h"
 #include "forms/state/DrawState.h"
 #include "forms/state/PictureSet.h"
-#include "platform/Convert.h"
-#include "platform/ErrorGuard.h"
 #include "platform/Fonts.h"
-#include "platform/Prompt.h"
-#include "platform/PushButton.h"
+#include "runtime/ErrorGuard.h"
+#include "runtime/Prompt.h"
+#include "widgets/PushButton.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -20,10 +21,10 @@ TForm2 *Form2 = nullptr;
 namespace {
 
 // A label in the caption-text colour on the grey panel.
-platform::Label *panelLabel(QWidget *parent, const QString &name, const QString &caption, QPoint at,
-                            const QColor &panelColour)
+widgets::Label *panelLabel(QWidget *parent, const QString &name, const QString &caption, QPoint at,
+                           const QColor &panelColour)
 {
-    auto *label = new platform::Label(parent, name, caption);
+    auto *label = new widgets::Label(parent, name, caption);
     QPalette colours = label->palette();
     colours.setColor(QPalette::Window, panelColour);
     colours.setColor(QPalette::WindowText, colours.color(QPalette::HighlightedText));
@@ -53,7 +54,7 @@ const TForm2::Controls &TForm2::controls()
     Controls &c = *controls_;
     const QColor grey = palette().color(QPalette::Disabled, QPalette::Text);
 
-    c.Shape1 = new platform::Shape(this, QStringLiteral("Shape1"));
+    c.Shape1 = new widgets::Shape(this, QStringLiteral("Shape1"));
     c.Shape1->setGeometry(2, 2, 62, 163);
     c.Shape1->setBrushColor(grey);
     c.Label1 = panelLabel(this, QStringLiteral("Label1"), QStringLiteral("番号を"), {13, 7}, grey);
@@ -73,24 +74,24 @@ const TForm2::Controls &TForm2::controls()
 
     c.Label2 = panelLabel(this, QStringLiteral("Label2"), QStringLiteral("に固定"), {13, 56}, grey);
 
-    c.Button1 = new platform::PushButton(QStringLiteral("OK"), this);
+    c.Button1 = new widgets::PushButton(QStringLiteral("OK"), this);
     c.Button1->setObjectName(QStringLiteral("Button1"));
     c.Button1->setGeometry(4, 72, 27, 25);
-    c.Button2 = new platform::PushButton(QStringLiteral("止メ"), this);
+    c.Button2 = new widgets::PushButton(QStringLiteral("止メ"), this);
     c.Button2->setObjectName(QStringLiteral("Button2"));
     c.Button2->setGeometry(36, 72, 27, 25);
     QPalette maroon = c.Button2->palette();
     maroon.setColor(QPalette::ButtonText, QColor(128, 0, 0));
     c.Button2->setPalette(maroon);
 
-    c.Img1 = new platform::BallImage(this, QStringLiteral("Img1"));
+    c.Img1 = new widgets::BallImage(this, QStringLiteral("Img1"));
     c.Img1->move(13, 115);
 
-    connect(c.Button1, &QPushButton::clicked, this, platform::guard([this] { Button1Click(Button1); }));
-    connect(c.Button2, &QPushButton::clicked, this, platform::guard([this] { Button2Click(Button2); }));
+    connect(c.Button1, &QPushButton::clicked, this, runtime::guard([this] { Button1Click(Button1); }));
+    connect(c.Button2, &QPushButton::clicked, this, runtime::guard([this] { Button2Click(Button2); }));
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, platform::guard([this] { Button2Click(Button2); }));
-    connect(c.cbx1, &QComboBox::currentTextChanged, this, platform::guard([this] { cbx1Change(cbx1); }));
+    connect(escape, &QShortcut::activated, this, runtime::guard([this] { Button2Click(Button2); }));
+    connect(c.cbx1, &QComboBox::currentTextChanged, this, runtime::guard([this] { cbx1Change(cbx1); }));
 
     return c;
 }
@@ -106,7 +107,7 @@ void TForm2::setVisible(bool visible)
 void TForm2::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    platform::guarded([this] { FormShow(this); });
+    runtime::guarded([this] { FormShow(this); });
 }
 
 void TForm2::FormShow(QObject *)
@@ -118,7 +119,7 @@ void TForm2::Button1Click(QObject *)
 {
     Accepted = true;
     QString message = QStringLiteral(" １～４３で指定して下さい");
-    const std::optional<std::int32_t> n = platform::toInt32(cbx1->currentText());
+    const std::optional<std::int32_t> n = engine::toInt32(toEngine(cbx1->currentText()));
     if (n && *n >= 1 && *n <= 43) {
         Accepted = state_.IsNumberAllowedAt(*n);
         if (Accepted) {
@@ -127,8 +128,8 @@ void TForm2::Button1Click(QObject *)
         }
         message = QStringLiteral(" その番号は、ちょっと..  ダメ");
     }
-    platform::prompt().beep(platform::BeepKind::Error);
-    platform::prompt().showMessage(message);
+    runtime::prompt().beep(runtime::BeepKind::Error);
+    runtime::prompt().showMessage(message);
     cbx1->setFocus();
 }
 
@@ -146,7 +147,7 @@ void TForm2::waitUnderSlot(QPoint topLeft)
 
 void TForm2::cbx1Change(QObject *)
 {
-    const std::optional<std::int32_t> n = platform::toInt32(cbx1->currentText());
+    const std::optional<std::int32_t> n = engine::toInt32(toEngine(cbx1->currentText()));
     if (n && *n >= 1 && *n <= 43)
         Img1->setPicture(pictures_.picture(*n));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/BuiltOnUse.h"
-#include "platform/Controls.h"
+#include "widgets/BuiltOnUse.h"
+#include "widgets/Controls.h"
 
 #include <QDialog>
 
@@ -30,13 +30,13 @@ public:
 
     // Built when first reached for: the window is never opened, and its
     // combo box alone would cost start-up a noticeable share.
-    platform::OneBuiltOnUse<platform::Shape> Shape1{[this] { return controls().Shape1; }};
-    platform::OneBuiltOnUse<platform::Label> Label1{[this] { return controls().Label1; }};
-    platform::OneBuiltOnUse<QComboBox> cbx1{[this] { return controls().cbx1; }};
-    platform::OneBuiltOnUse<platform::Label> Label2{[this] { return controls().Label2; }};
-    platform::OneBuiltOnUse<QPushButton> Button1{[this] { return controls().Button1; }};
-    platform::OneBuiltOnUse<QPushButton> Button2{[this] { return controls().Button2; }};
-    platform::OneBuiltOnUse<platform::BallImage> Img1{[this] { return controls().Img1; }};
+    widgets::OneBuiltOnUse<widgets::Shape> Shape1{[this] { return controls().Shape1; }};
+    widgets::OneBuiltOnUse<widgets::Label> Label1{[this] { return controls().Label1; }};
+    widgets::OneBuiltOnUse<QComboBox> cbx1{[this] { return controls().cbx1; }};
+    widgets::OneBuiltOnUse<widgets::Label> Label2{[this] { return controls().Label2; }};
+    widgets::OneBuiltOnUse<QPushButton> Button1{[this] { return controls().Button1; }};
+    widgets::OneBuiltOnUse<QPushButton> Button2{[this] { return controls().Button2; }};
+    widgets::OneBuiltOnUse<widgets::BallImage> Img1{[this] { return controls().Img1; }};
     bool Accepted = false;
 
     void setVisible(bool visible) override;
@@ -48,13 +48,13 @@ private:
     const DrawState &state_;
     const PictureSet &pictures_;
     struct Controls {
-        platform::Shape *Shape1 = nullptr;
-        platform::Label *Label1 = nullptr;
+        widgets::Shape *Shape1 = nullptr;
+        widgets::Label *Label1 = nullptr;
         QComboBox *cbx1 = nullptr;
-        platform::Label *Label2 = nullptr;
+        widgets::Label *Label2 = nullptr;
         QPushButton *Button1 = nullptr;
         QPushButton *Button2 = nullptr;
-        platform::BallImage *Img1 = nullptr;
+        widgets::BallImage *Img1 = nullptr;
     };
     const Controls &controls();
     std::unique_ptr<Controls> controls_;

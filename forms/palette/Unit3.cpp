@@ -1,17 +1,18 @@
 #include "forms/palette/Unit3.h"
+#include "forms/QtGeometry.h"
 
+#include "engine/WindowPlacement.h"
 #include "forms/Phrasebook.h"
 #include "forms/main/MainWindowSize.h"
 #include "forms/palette/BallNames.h"
 #include "forms/state/Announcer.h"
 #include "forms/state/DrawState.h"
-#include "platform/AppInfo.h"
-#include "platform/ErrorGuard.h"
 #include "platform/Fonts.h"
-#include "platform/QuietStates.h"
 #include "platform/WindowBackground.h"
 #include "platform/WindowOwner.h"
-#include "platform/WindowPlacement.h"
+#include "runtime/AppInfo.h"
+#include "runtime/ErrorGuard.h"
+#include "widgets/QuietStates.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -53,7 +54,8 @@ const QRect kLaidOutScreen(0, 0, 1024, 768);
 
 QPoint offsetFromMainWindow()
 {
-    return kLaidOutPlace - platform::centredIn(kLaidOutScreen, mainwindow::outerSize(false));
+    return kLaidOutPlace -
+           toQt(engine::centredIn(toEngine(kLaidOutScreen), toEngine(mainwindow::outerSize(false))));
 }
 
 } // namespace
@@ -78,14 +80,14 @@ TForm3::TForm3(DrawState &state, const PictureSet &pictures, Announcer &announce
     setPalette(colours);
     setAutoFillBackground(true);
 
-    Bevel1 = new platform::Bevel(this, QStringLiteral("Bevel1"));
+    Bevel1 = new widgets::Bevel(this, QStringLiteral("Bevel1"));
     Bevel1->setGeometry(1, -6, 247, 500);
 
     for (int n = 1; n <= 43; ++n) {
-        auto *ball = new platform::BallImage(this, paletteBallName(n));
+        auto *ball = new widgets::BallImage(this, paletteBallName(n));
         ball->move(ballPosition(n));
         ball->setCursor(Qt::PointingHandCursor);
-        ball->setAutomaticDrag(QString::fromLatin1(platform::kBallMimeType));
+        ball->setAutomaticDrag(QString::fromLatin1(runtime::kBallMimeType));
         ball->setAccessibleName(phrase::ball(n));
         imgPic[n] = ball;
     }
@@ -99,7 +101,7 @@ TForm3::TForm3(DrawState &state, const PictureSet &pictures, Announcer &announce
     Panel1->setAutoFillBackground(true);
     const QFont panelFont = platform::designFont(platform::kGothicFace, 16);
     for (std::size_t i = 0; i < kPanelText.size(); ++i) {
-        auto *label = new platform::Label(Panel1, QStringLiteral("Label%1").arg(i + 1));
+        auto *label = new widgets::Label(Panel1, QStringLiteral("Label%1").arg(i + 1));
         label->setFont(panelFont);
         label->setCaption(QString::fromUtf16(kPanelText[i].caption));
         label->move(kPanelText[i].left, kPanelText[i].top);
@@ -112,7 +114,8 @@ TForm3::TForm3(DrawState &state, const PictureSet &pictures, Announcer &announce
 
 void TForm3::placeBeside(const QRect &area, const QRect &compactMain, const QRect &grownMain)
 {
-    move(platform::placeBeside(area, compactMain, grownMain, size(), offsetFromMainWindow()));
+    move(toQt(engine::placeBeside(toEngine(area), toEngine(compactMain), toEngine(grownMain),
+                                  toEngine(size()), toEngine(offsetFromMainWindow()))));
 }
 
 void TForm3::followDraw()
@@ -123,7 +126,7 @@ void TForm3::followDraw()
     const bool locked = state_.isDrawing();
     if (isEnabled() == !locked)
         return;
-    platform::withoutStateEvents([this, locked] { setEnabled(!locked); });
+    widgets::withoutStateEvents([this, locked] { setEnabled(!locked); });
 }
 
 void TForm3::showEvent(QShowEvent *event)
@@ -132,10 +135,10 @@ void TForm3::showEvent(QShowEvent *event)
     if (shown_)
         return; // the palette keeps the balls it received first
     shown_ = true;
-    platform::guarded([this] { FormShow(this); });
+    runtime::guarded([this] { FormShow(this); });
     // Where the screen shows the palette before it is drawn (at first, and
     // where a dragged ball has just been), it shows the palette, not black.
-    platform::guarded([this] { platform::setUndrawnAreaPicture(windowHandle(), grab().toImage()); });
+    runtime::guarded([this] { platform::setUndrawnAreaPicture(windowHandle(), grab().toImage()); });
 }
 
 // The palette lives as long as the main window: a close request here is
@@ -143,7 +146,7 @@ void TForm3::showEvent(QShowEvent *event)
 void TForm3::closeEvent(QCloseEvent *event)
 {
     event->ignore();
-    platform::guarded([this] { state_.requestClose(); });
+    runtime::guarded([this] { state_.requestClose(); });
 }
 
 void TForm3::FormShow(QObject *)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/state/PictureSet.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QWidget>
 
@@ -45,10 +45,10 @@ signals:
     void keyboardBack();
 
 public:
-    platform::Bevel *Bevel1 = nullptr;
-    std::array<platform::BallImage *, 44> imgPic{}; // by ball number 1..43; [0] unused
+    widgets::Bevel *Bevel1 = nullptr;
+    std::array<widgets::BallImage *, 44> imgPic{}; // by ball number 1..43; [0] unused
     QFrame *Panel1 = nullptr;
-    std::array<platform::Label *, 19> PanelLabels{}; // Label1..Label19
+    std::array<widgets::Label *, 19> PanelLabels{}; // Label1..Label19
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,10 +1,10 @@
 #include "forms/state/Announcer.h"
 
-#include "platform/Notice.h"
+#include "widgets/Notice.h"
 
 void Announcer::speakFrom(QWidget *window)
 {
-    notice_ = new platform::Notice(window);
+    notice_ = new widgets::Notice(window);
 }
 
 void Announcer::say(const QString &words)

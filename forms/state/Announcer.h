@@ -3,7 +3,7 @@
 #include <QString>
 
 class QWidget;
-namespace platform {
+namespace widgets {
 class Notice;
 }
 
@@ -19,5 +19,5 @@ public:
     void say(const QString &words);
 
 private:
-    platform::Notice *notice_ = nullptr;
+    widgets::Notice *notice_ = nullptr;
 };

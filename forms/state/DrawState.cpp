@@ -3,9 +3,9 @@
 #include "engine/Combinations.h"
 #include "engine/FixingRules.h"
 #include "forms/Phrasebook.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Prompt.h"
-#include "platform/Wait.h"
+#include "runtime/ErrorGuard.h"
+#include "runtime/Prompt.h"
+#include "runtime/Wait.h"
 
 #include <QStringList>
 
@@ -29,14 +29,14 @@ Message closingRemark(int r)
 
 } // namespace
 
-DrawState::DrawState(std::uint32_t seed, Mascot &mascot, platform::Prompt &prompt, QObject *parent)
+DrawState::DrawState(std::uint32_t seed, Mascot &mascot, runtime::Prompt &prompt, QObject *parent)
     : QObject(parent), mascot_(mascot), prompt_(prompt)
 {
     Random.seed(seed);
     frameTimer_.setSingleShot(true);
     frameTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&frameTimer_, &QTimer::timeout, this, platform::guard([this] { nextFrame(); }));
-    connect(&mascot_, &Mascot::finished, this, platform::guard([this] { mascotFinished(); }));
+    connect(&frameTimer_, &QTimer::timeout, this, runtime::guard([this] { nextFrame(); }));
+    connect(&mascot_, &Mascot::finished, this, runtime::guard([this] { mascotFinished(); }));
 }
 
 bool DrawState::isDrawing() const
@@ -79,7 +79,7 @@ bool DrawState::ToggleSlotFix(std::int32_t number, int slotIndex)
     const int s = slotIndex + 1;
     SlotBeingFixed = s;
     if (number > 0 && !IsNumberAllowedAt(number)) {
-        prompt_.beep(platform::BeepKind::Error);
+        prompt_.beep(runtime::BeepKind::Error);
         prompt_.showMessage(QStringLiteral(" その番号は、ちょっと..  ダメ"));
         return false;
     }
@@ -90,7 +90,7 @@ bool DrawState::ToggleSlotFix(std::int32_t number, int slotIndex)
     emit fixingSlot(s);
     Table.FixedCount = Table.countFixed();
     if (Table.FixedCount > 4) {
-        prompt_.beep(platform::BeepKind::Error);
+        prompt_.beep(runtime::BeepKind::Error);
         prompt_.showMessage(QStringLiteral("そんなイッパイ固めたらダメ"));
         return false;
     }
@@ -111,7 +111,7 @@ bool DrawState::offerBall(int slotIndex, std::int32_t ballNumber)
     if (!open || slotIndex < 0 || slotIndex >= engine::kPositions || Table.isFixed(slotIndex))
         return false;
     if (RefusesDrop()) {
-        prompt_.beep(platform::BeepKind::Warning);
+        prompt_.beep(runtime::BeepKind::Warning);
         setActivity(Activity::Refusal);
         mascot_.say(Message::Refusal);
         return false;
@@ -196,7 +196,7 @@ void DrawState::nextFrame()
     while (engine::RepeatsEarlierDraw(Table, frame_));
     emit frameShown(frame_);
     ++frame_;
-    frameTimer_.start(platform::scaledMs(kFrameMs));
+    frameTimer_.start(runtime::scaledMs(kFrameMs));
 }
 
 void DrawState::endFlicker()

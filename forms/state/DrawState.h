@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-namespace platform {
+namespace runtime {
 class Prompt;
 }
 
@@ -35,7 +35,7 @@ enum class Activity {
 class DrawState : public QObject {
     Q_OBJECT
 public:
-    DrawState(std::uint32_t seed, Mascot &mascot, platform::Prompt &prompt, QObject *parent = nullptr);
+    DrawState(std::uint32_t seed, Mascot &mascot, runtime::Prompt &prompt, QObject *parent = nullptr);
 
     Activity activity() const { return activity_; }
     bool isIdle() const { return activity_ == Activity::Idle; }
@@ -127,7 +127,7 @@ private:
     QString spokenDraw(int d) const;
 
     Mascot &mascot_;
-    platform::Prompt &prompt_;
+    runtime::Prompt &prompt_;
     Activity activity_ = Activity::Idle;
     bool closePending_ = false;
 

@@ -7,7 +7,7 @@
 #include "ScaleFactor.h"
 
 #include "platform/Fonts.h"
-#include "platform/MessageIcons.h"
+#include "widgets/MessageIcons.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -83,14 +83,13 @@ TEST_F(DesktopLooksTest, ArrowLabelsLetThePageShowThrough)
 {
     struct Case {
         int page;
-        platform::Label *arrow;
+        widgets::Label *arrow;
     };
     // The arrows under pictures 1 and 9, and under picture 0.
     auto *pages = named<QTabWidget>("PageControl1");
     ASSERT_NE(pages, nullptr);
-    for (const Case &c :
-         {Case{0, named<platform::Label>("Label4")}, Case{0, named<platform::Label>("Label12")},
-          Case{4, named<platform::Label>("Label48")}}) {
+    for (const Case &c : {Case{0, named<widgets::Label>("Label4")}, Case{0, named<widgets::Label>("Label12")},
+                          Case{4, named<widgets::Label>("Label48")}}) {
         ASSERT_NE(c.arrow, nullptr);
         pages->setCurrentIndex(c.page);
         const QImage shot = window();
@@ -110,7 +109,7 @@ TEST_F(DesktopLooksTest, ArrowLabelsLetThePageShowThrough)
 TEST(MessageIcons, AreDrawnAtTheScreensResolution)
 {
     const QString styleBefore = QApplication::style()->name();
-    platform::installSharpMessageIcons();
+    widgets::installSharpMessageIcons();
     for (QMessageBox::Icon kind : {QMessageBox::Critical, QMessageBox::Warning, QMessageBox::Information}) {
         QMessageBox box(kind, QStringLiteral("Zawamori"), QStringLiteral("ビットマップイメージが不正です."));
         const int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);

@@ -322,7 +322,7 @@ TEST_F(DrawTest, ClosingDuringTheDrawingEndsTheSequence)
 // The wait returns at once for no time, and processes events for any time.
 TEST_F(DrawTest, DelayWithMessagesProcessesEventsOnlyForPositiveTimes)
 {
-    platform::setTimeScale(1.0);
+    runtime::setTimeScale(1.0);
     for (int ms : {0, -5}) {
         bool ran = false;
         QTimer::singleShot(0, Form1, [&] { ran = true; });
@@ -342,7 +342,7 @@ TEST_F(DrawTest, DelayWithMessagesProcessesEventsOnlyForPositiveTimes)
 // Once with the real timings: 66 ms a combination and 2 s a remark.
 TEST_F(DrawTest, RealTimings)
 {
-    platform::setTimeScale(1.0);
+    runtime::setTimeScale(1.0);
     std::vector<qint64> shownAt;
     QElapsedTimer clock;
     QObject::connect(Form1, &TForm1::combinationShown, Form1,

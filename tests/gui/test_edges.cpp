@@ -91,7 +91,7 @@ TEST_F(EdgesTest, AllFilesEntryListsEveryFile)
 {
     Form1->N1Click(named<QAction>("N1"));
     ASSERT_EQ(prompt.fileDialogFilters.size(), 1);
-    const QStringList filters = platform::qtNameFilters(prompt.fileDialogFilters[0]);
+    const QStringList filters = runtime::qtNameFilters(prompt.fileDialogFilters[0]);
     ASSERT_EQ(filters.size(), 2);
     EXPECT_TRUE(filters[0].startsWith(QStringLiteral("ビットマップ (")));
     EXPECT_TRUE(filters[1].startsWith(QStringLiteral("すべてのファイル (")));

@@ -2,8 +2,8 @@
 // its file-name box holds, and Qt's own texts in the user's language.
 #include "Grabs.h"
 
-#include "platform/Prompt.h"
-#include "platform/Translations.h"
+#include "runtime/Prompt.h"
+#include "runtime/Translations.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -37,7 +37,7 @@ struct Seen {
     QString cancelButton;
 };
 
-Seen openAndEscape(platform::FileChoice &choice)
+Seen openAndEscape(runtime::FileChoice &choice)
 {
     Seen seen;
     QObject context;
@@ -60,7 +60,7 @@ Seen openAndEscape(platform::FileChoice &choice)
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_Escape);
     });
     poll->start(10);
-    EXPECT_FALSE(platform::prompt().chooseFile(choice)) << "Esc chose a file";
+    EXPECT_FALSE(runtime::prompt().chooseFile(choice)) << "Esc chose a file";
     return seen;
 }
 
@@ -74,7 +74,7 @@ protected:
         qputenv("HOME", QDir(home.path()).absolutePath().toLocal8Bit());
         savedCurrent = QDir::currentPath();
         QDir::setCurrent(work.path());
-        static const bool translated = (platform::installQtTranslations(), true);
+        static const bool translated = (runtime::installQtTranslations(), true);
         ASSERT_TRUE(translated);
     }
     void TearDown() override
@@ -86,11 +86,11 @@ protected:
     QTemporaryDir home, work;
     QByteArray savedHome;
     QString savedCurrent;
-    platform::FileChoice choice{QStringLiteral(" No.7 に設定するファイルを指定"),
-                                QStringLiteral("ビットマップ|*.bmp|すべてのファイル|*.*"),
-                                QStringLiteral("picture"),
-                                {},
-                                {}};
+    runtime::FileChoice choice{QStringLiteral(" No.7 に設定するファイルを指定"),
+                               QStringLiteral("ビットマップ|*.bmp|すべてのファイル|*.*"),
+                               QStringLiteral("picture"),
+                               {},
+                               {}};
 };
 
 // Without a picture folder in the working folder the dialog starts in the

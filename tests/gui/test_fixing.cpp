@@ -6,7 +6,7 @@
 #include "SpeechRecorder.h"
 
 #include "engine/Random.h"
-#include "platform/AppInfo.h"
+#include "runtime/AppInfo.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -157,7 +157,7 @@ TEST_F(FixingTest, FixingAndReleasingChangeTheSlotsLooks)
     EXPECT_EQ(Form1->slotBeingFixed(), 3);
     EXPECT_TRUE(Form1->drawTable().isFixed(2));
     EXPECT_EQ(textLabel("lbF3")->caption(), kFixed);
-    EXPECT_EQ(named<platform::Shape>("Shape3")->brushColor(), QColor(0, 0, 128));
+    EXPECT_EQ(named<widgets::Shape>("Shape3")->brushColor(), QColor(0, 0, 128));
     // The picture and the number are the caller's to set.
     EXPECT_EQ(ballImage("Img3")->picture(), Form1->picture(0));
     EXPECT_EQ(Form1->drawTable().FixedNumbers[2], 0);
@@ -300,7 +300,7 @@ TEST_F(FixingTest, DragOverAcceptsBallsOnOpenSlotsOnly)
 {
     drop(2, 5);
     QMimeData ball, slot, text, files;
-    ball.setData(QString::fromLatin1(platform::kBallMimeType), "imgPic07");
+    ball.setData(QString::fromLatin1(runtime::kBallMimeType), "imgPic07");
     slot.setData(QStringLiteral("application/x-zawamori-slot"), "Img1");
     text.setText(QStringLiteral("imgPic07"));
     files.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/07.bmp"))});

@@ -8,7 +8,7 @@
 #include "UserInput.h"
 
 #include "engine/Random.h"
-#include "platform/AppInfo.h"
+#include "runtime/AppInfo.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -98,8 +98,7 @@ protected:
     void dragAndDrop(int slot, int ball)
     {
         QMimeData mime;
-        mime.setData(QString::fromLatin1(platform::kBallMimeType),
-                     Form3->imgPic[ball]->objectName().toUtf8());
+        mime.setData(QString::fromLatin1(runtime::kBallMimeType), Form3->imgPic[ball]->objectName().toUtf8());
         if (Form1->ImgDragOver(slotImages()[slot - 1], Form3->imgPic[ball], &mime))
             Form1->ImgDragDrop(slotImages()[slot - 1], Form3->imgPic[ball]);
     }

@@ -193,7 +193,7 @@ TEST_F(KeysTest, EnterDuringTheDrawingResets)
         EXPECT_EQ(focusWhenPressed, button("Button2")) << key.name;
         EXPECT_EQ(shown, 10) << key.name;
         EXPECT_EQ(speech->panels, std::vector<int>{1}) << key.name;
-        for (platform::BallImage *image : slotImages())
+        for (widgets::BallImage *image : slotImages())
             EXPECT_EQ(image->picture(), Form1->picture(0)) << key.name;
         EXPECT_TRUE(button("Button6")->isEnabled()) << key.name;
     }

@@ -106,7 +106,7 @@ TEST_F(LooksTest, OpenSlotsTakeTheWindowsColour)
     keepGrab(shot, QStringLiteral("Form1-theme.png"));
     const QColor window = shot.pixelColor(200, 4);
     EXPECT_EQ(window, QColor(239, 239, 239));
-    for (platform::BallImage *image : slotImages()) {
+    for (widgets::BallImage *image : slotImages()) {
         const QPoint corner = image->pos() - QPoint(2, 2); // the square's, 2 px beyond the ball
         for (QPoint ring : {corner, corner + QPoint(41, 41), corner + QPoint(20, 0), corner + QPoint(0, 20)})
             EXPECT_EQ(shot.pixelColor(ring), window) << image->objectName().toStdString();

@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         FormsFixture::SetUp();
-        platform::setTimeScale(0.1);
+        runtime::setTimeScale(0.1);
         showMainGreeted();
     }
 };
@@ -66,7 +66,7 @@ TEST_F(MascotTest, EscAndCloseRequestsDoNotEndTheWindowEarly)
     for (const Window &w : windows) {
         for (const Request &request : requests) {
             const std::string what = std::string(w.name) + ", " + request.name;
-            const int designed = platform::scaledMs(w.designedMs());
+            const int designed = runtime::scaledMs(w.designedMs());
             bool upAfterRequest = false;
             QTimer::singleShot(designed / 10, w.window, [&] {
                 request.send(w.window);
@@ -106,7 +106,7 @@ TEST_F(MascotTest, EveryMessageStaysInsideItsBalloon)
     for (int i = 0; i < 7; ++i) {
         QWidget *panel = formQumboSpk->Panels[i];
         QImage panelGrab, windowGrab;
-        QTimer::singleShot(platform::scaledMs(TformQumboSpk::kDisplayMs) / 2, formQumboSpk, [&] {
+        QTimer::singleShot(runtime::scaledMs(TformQumboSpk::kDisplayMs) / 2, formQumboSpk, [&] {
             panelGrab = panel->grab().toImage();
             windowGrab = formQumboSpk->grab().toImage();
         });

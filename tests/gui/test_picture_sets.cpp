@@ -97,9 +97,9 @@ protected:
     QString pictureFolder() const { return appDir + QStringLiteral("/picture"); }
     // The label that loads the sample set, built with the view's rows when
     // the view first opens; the view is closed again.
-    static platform::Label *sampleLabel()
+    static widgets::Label *sampleLabel()
     {
-        if (!Form1->findChild<platform::Label *>(QStringLiteral("Label48"))) {
+        if (!Form1->findChild<widgets::Label *>(QStringLiteral("Label48"))) {
             Form1->btnViewClick(button("btnView"));
             Form1->Button3Click(button("Button3"));
         }
@@ -181,7 +181,7 @@ TEST_F(PictureSetsTest, NumberSetReplacesEveryPictureAndIsShownPageByPage)
         EXPECT_TRUE(pages[i].viewOpen) << "page " << pages[i].index;
         EXPECT_EQ(pages[i].height, TForm1::kViewHeight) << "page " << pages[i].index;
     }
-    EXPECT_GE(took, 5 * platform::scaledMs(1000));
+    EXPECT_GE(took, 5 * runtime::scaledMs(1000));
     // Heard too, since the pages turn without a word.
     EXPECT_EQ(notices.said, std::vector<QString>{QStringLiteral("がぞうを よみこみました。みせています")});
 
@@ -196,7 +196,7 @@ TEST_F(PictureSetsTest, NumberSetReplacesEveryPictureAndIsShownPageByPage)
         EXPECT_FALSE(Form1->isReplaced(i)) << "index " << i;
     }
     // After a reset the history is empty: every open slot shows the new blank ball.
-    for (platform::BallImage *slot : slotImages())
+    for (widgets::BallImage *slot : slotImages())
         EXPECT_TRUE(samePixels(slot->picture(), numberPicture(0)));
     // The palette copies the pictures only when it is shown.
     for (int n = 1; n <= 43; ++n)
@@ -262,7 +262,7 @@ TEST_F(PictureSetsTest, AFailingFileLeavesEveryPictureAsItWasWithoutPresentation
          QStringLiteral("ストリームからの読み込みエラー")},
     };
 
-    platform::Label *const label48 = sampleLabel();
+    widgets::Label *const label48 = sampleLabel();
     int caseNumber = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -334,7 +334,7 @@ TEST_F(PictureSetsTest, PictureFolderBesideTheExecutableElseThePerUserOne)
         {"XDG_DATA_HOME relative: ignored", Files::None, Files::None, Base::Relative, false, Source::User, 0},
     };
 
-    platform::Label *const label48 = sampleLabel();
+    widgets::Label *const label48 = sampleLabel();
     int caseNumber = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -412,7 +412,7 @@ TEST_F(PictureSetsTest, PicturesKeepWhatCanBeShownAndDrawUnscaledFromTheTopLeft)
     // left unpainted, so the backing square shows through.
     const QPoint fixed = ballImage("Img1")->pos();
     EXPECT_TRUE(samePixels(window.copy(QRect(fixed, QSize(20, 20))), small));
-    const QRgb behind = named<platform::Shape>("Shape1")->brushColor().rgb();
+    const QRgb behind = named<widgets::Shape>("Shape1")->brushColor().rgb();
     for (const QPoint offset : {QPoint(20, 0), QPoint(0, 20), QPoint(37, 37), QPoint(25, 10)})
         EXPECT_EQ(window.pixel(fixed + offset), behind) << offset.x() << "," << offset.y();
 }
@@ -462,7 +462,7 @@ TEST_F(PictureSetsTest, ClosingTheWindowDuringThePresentationStopsItBeforeTheSlo
     EXPECT_TRUE(Form1->isClosing());
     EXPECT_TRUE(Form1->picturesReleased());
     EXPECT_EQ(pageIndices(), (std::vector<int>{1, 2}));
-    for (platform::BallImage *slot : slotImages())
+    for (widgets::BallImage *slot : slotImages())
         EXPECT_EQ(slot->picture(), slotBefore);
     EXPECT_TRUE(prompt.errorReports.isEmpty()) << prompt.errorReports.join('\n').toStdString();
 }

@@ -221,11 +221,11 @@ TEST_F(PictureViewTest, NewBlankBallShowsInOpenSlotsFromTheNextResetOn)
     Form1->Button4Click(button("Button4"));
     EXPECT_TRUE(samePixels(Form1->picture(0), green));
     // An empty history leaves the slots as they were.
-    for (platform::BallImage *slot : slotImages())
+    for (widgets::BallImage *slot : slotImages())
         EXPECT_EQ(slot->picture(), slotBefore);
 
     Form1->Button2Click(button("Button2"));
-    for (platform::BallImage *slot : slotImages())
+    for (widgets::BallImage *slot : slotImages())
         EXPECT_TRUE(samePixels(slot->picture(), green));
 }
 

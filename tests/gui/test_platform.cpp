@@ -3,11 +3,11 @@
 #include "Grabs.h"
 #include "RecordingPrompt.h"
 
-#include "platform/ErrorGuard.h"
-#include "platform/Failure.h"
 #include "platform/Fonts.h"
-#include "platform/Prompt.h"
-#include "platform/Wait.h"
+#include "runtime/ErrorGuard.h"
+#include "runtime/Failure.h"
+#include "runtime/Prompt.h"
+#include "runtime/Wait.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -64,11 +64,11 @@ TEST(ErrorGuard, FailureIsReportedAndTheProgramGoesOn)
 {
     RecordingPrompt prompt;
     int steps = 0;
-    platform::guarded([&] {
+    runtime::guarded([&] {
         ++steps;
-        throw platform::Failure("ファイル /x/00.bmp は開けません");
+        throw runtime::Failure("ファイル /x/00.bmp は開けません");
     });
-    platform::guarded([&] { ++steps; });
+    runtime::guarded([&] { ++steps; });
     EXPECT_EQ(steps, 2);
     EXPECT_EQ(prompt.errorReports, QStringList{QStringLiteral("ファイル /x/00.bmp は開けません")});
 }
@@ -79,7 +79,7 @@ TEST(ErrorGuard, RealReportIsACriticalBoxWithAFullStop)
     QObject context;
     BoxAnswer answer;
     answerNextBox(answer, &context);
-    platform::guarded([] { throw platform::Failure("ビットマップイメージが不正です"); });
+    runtime::guarded([] { throw runtime::Failure("ビットマップイメージが不正です"); });
     EXPECT_EQ(answer.title, QStringLiteral("Zawamori"));
     EXPECT_EQ(answer.text, QStringLiteral("ビットマップイメージが不正です."));
     EXPECT_EQ(answer.icon, QMessageBox::Critical);
@@ -92,7 +92,7 @@ TEST(ErrorGuard, RealReportShowsAFileNameAsTyped)
     BoxAnswer answer;
     answerNextBox(answer, &context);
     const QString text = QStringLiteral("ファイル /x/<b>x</b><img src=\"/x/y.png\">.bmp は開けません");
-    platform::guarded([&] { throw platform::Failure(text.toStdString()); });
+    runtime::guarded([&] { throw runtime::Failure(text.toStdString()); });
     EXPECT_EQ(answer.textFormat, Qt::PlainText);
     EXPECT_EQ(answer.shownText.toStdString(), (text + QLatin1Char('.')).toStdString());
 }
@@ -103,7 +103,7 @@ TEST(Prompt, PlainMessageCarriesTheApplicationTitle)
     QObject context;
     BoxAnswer answer;
     answerNextBox(answer, &context);
-    platform::prompt().showMessage(QStringLiteral("そんなイッパイ固めたらダメ"));
+    runtime::prompt().showMessage(QStringLiteral("そんなイッパイ固めたらダメ"));
     EXPECT_EQ(answer.title, QStringLiteral("Zawamori"));
     EXPECT_EQ(answer.text, QStringLiteral("そんなイッパイ固めたらダメ"));
     EXPECT_EQ(answer.icon, QMessageBox::NoIcon);
@@ -131,7 +131,7 @@ TEST(Wait, StopEndsTheWaitWithinOneTurn)
         bool stopRaised = false, laterTimerRan = false;
         QTimer::singleShot(10, &context, [&] { stopRaised = true; });
         QTimer::singleShot(kLongWaitMs / 2, &context, [&] { laterTimerRan = true; });
-        platform::waitProcessingEvents(kLongWaitMs, [&] { return stopRaised; });
+        runtime::waitProcessingEvents(kLongWaitMs, [&] { return stopRaised; });
         EXPECT_TRUE(stopRaised);
         EXPECT_FALSE(laterTimerRan);
     }
@@ -147,7 +147,7 @@ TEST(Wait, StopEndsTheWaitWithinOneTurn)
             QTimer::singleShot(0, &context, link);
         };
         QTimer::singleShot(0, &context, link);
-        platform::waitProcessingEvents(kLongWaitMs, [&] { return stopRaised; });
+        runtime::waitProcessingEvents(kLongWaitMs, [&] { return stopRaised; });
         EXPECT_TRUE(stopRaised);
         EXPECT_LE(linksAfterStop, 1);
     }

@@ -7,7 +7,7 @@
 #include "NoticesShown.h"
 #include "UserInput.h"
 
-#include "platform/Notice.h"
+#include "widgets/Notice.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -92,7 +92,7 @@ protected:
 // ball, in the main window on the same button.
 TEST_F(ScreenReaderTest, FocusComesBackAfterEachMessage)
 {
-    platform::setPrompt(nullptr); // real boxes, which take the keyboard as they open
+    runtime::setPrompt(nullptr); // real boxes, which take the keyboard as they open
     struct Case {
         const char *what;
         std::function<void()> act;
@@ -322,7 +322,7 @@ TEST_F(ScreenReaderTest, TheAuntieHoldsOffInput)
 {
     fix(3, 7);
     focusBallByKeys(7);
-    QTimer::singleShot(platform::scaledMs(TformQumboSpk::kDisplayMs) / 4, Form1, [this] {
+    QTimer::singleShot(runtime::scaledMs(TformQumboSpk::kDisplayMs) / 4, Form1, [this] {
         Form1->seedRandom(seedWhereNextDrop(false));
         QTest::keyClick(Form3->windowHandle(), Qt::Key_4); // would fix 7 in slot 4
         click(button("Button2"));                          // would reset the fixes

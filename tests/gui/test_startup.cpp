@@ -235,9 +235,9 @@ TEST_F(StartupTest, ClosingReleasesPicturesAndShowsTheFarewell)
 TEST_F(StartupTest, WhatWasQueuedBeforeTheCloseDoesNothing)
 {
     showMainGreeted(seedWhereNextDropPasses());
-    auto *slot2 = Form1->findChild<platform::BallImage *>(QStringLiteral("Img2"));
-    auto *slot3 = Form1->findChild<platform::BallImage *>(QStringLiteral("Img3"));
-    auto *label2 = Form1->findChild<platform::Label *>(QStringLiteral("lbF2"));
+    auto *slot2 = Form1->findChild<widgets::BallImage *>(QStringLiteral("Img2"));
+    auto *slot3 = Form1->findChild<widgets::BallImage *>(QStringLiteral("Img3"));
+    auto *label2 = Form1->findChild<widgets::Label *>(QStringLiteral("lbF2"));
     auto *reset = Form1->findChild<QPushButton *>(QStringLiteral("Button2"));
     ASSERT_TRUE(slot2 && slot3 && label2 && reset);
     ASSERT_TRUE(Form1->offerBall(1, 5));
@@ -259,7 +259,7 @@ TEST_F(StartupTest, WhatWasQueuedBeforeTheCloseDoesNothing)
 // loaded machine is for bench/bench_mascot.
 TEST_F(StartupTest, GreetingAndFarewellTakeAtLeastTheirRealTime)
 {
-    platform::setTimeScale(1.0);
+    runtime::setTimeScale(1.0);
     ShowRecorder greeting(formQumbo);
     showMain();
     Form1->FormActivate(Form1);

@@ -204,7 +204,7 @@ TEST_F(WindowMenuTest, ThePictureViewOpensFromTheMenuByKeysAndStaysInSightUntilC
     EXPECT_EQ(notices.said, std::vector<QString>{phrase::pictureViewOpened()});
 
     // Longer than a set's presentation takes, and nothing closes it.
-    platform::waitProcessingEvents(platform::scaledMs(6000));
+    runtime::waitProcessingEvents(runtime::scaledMs(6000));
     EXPECT_EQ(Form1->height(), TForm1::kViewHeight);
     EXPECT_TRUE(viewInSight());
 
@@ -212,7 +212,7 @@ TEST_F(WindowMenuTest, ThePictureViewOpensFromTheMenuByKeysAndStaysInSightUntilC
     keepGrab(window, QStringLiteral("picture-view-from-menu-x%1.png").arg(kScaleFactor));
     EXPECT_EQ(window.size(), QSize(TForm1::kClientWidth, TForm1::kViewHeight) * kScaleFactor);
     // The focused picture wears its ring, in the highlight colour at its edge.
-    auto *one = named<platform::BallImage>(Form1, QStringLiteral("ImgSetOld1"));
+    auto *one = named<widgets::BallImage>(Form1, QStringLiteral("ImgSetOld1"));
     const QPoint corner = one->mapTo(Form1, QPoint(0, 0)) * kScaleFactor;
     EXPECT_EQ(window.pixel(corner + QPoint(kScaleFactor, 10 * kScaleFactor)),
               one->palette().color(QPalette::Highlight).rgb());

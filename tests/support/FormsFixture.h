@@ -10,7 +10,7 @@
 #include "forms/palette/Unit2.h"
 #include "forms/palette/Unit3.h"
 #include "forms/state/DrawState.h"
-#include "platform/Wait.h"
+#include "runtime/Wait.h"
 
 #include <QTest>
 
@@ -26,13 +26,13 @@ class FormsFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        platform::setTimeScale(0.01);
+        runtime::setTimeScale(0.01);
         startForms(1);
     }
     void TearDown() override
     {
         forms_.reset();
-        platform::setTimeScale(1.0);
+        runtime::setTimeScale(1.0);
     }
     // The windows anew, their state seeded with `seed`; pointers to the old
     // windows' controls are gone.
@@ -72,10 +72,7 @@ protected:
     }
 
     // Until the state has nothing going on: a draw, a remark, a presentation.
-    void waitUntilIdle(int timeoutMs = 20000)
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(state().isIdle(), timeoutMs);
-    }
+    void waitUntilIdle(int timeoutMs = 20000) { QTRY_VERIFY_WITH_TIMEOUT(state().isIdle(), timeoutMs); }
     // The draw button pressed, and the whole draw to its end.
     void drawToTheEnd()
     {

@@ -2,7 +2,7 @@
 
 #include "forms/main/Unit1.h"
 
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -30,47 +30,47 @@ inline QPushButton *button(QAnyStringView name)
 {
     return named<QPushButton>(name);
 }
-inline platform::BallImage *ballImage(QAnyStringView name)
+inline widgets::BallImage *ballImage(QAnyStringView name)
 {
-    return named<platform::BallImage>(name);
+    return named<widgets::BallImage>(name);
 }
-inline platform::Label *textLabel(QAnyStringView name)
+inline widgets::Label *textLabel(QAnyStringView name)
 {
-    return named<platform::Label>(name);
+    return named<widgets::Label>(name);
 }
 
 // Slot s (1..6) at index s-1.
-inline std::array<platform::BallImage *, 6> slotImages()
+inline std::array<widgets::BallImage *, 6> slotImages()
 {
-    std::array<platform::BallImage *, 6> images{};
+    std::array<widgets::BallImage *, 6> images{};
     for (int i = 0; i < 6; ++i)
-        images[i] = named<platform::BallImage>(QStringLiteral("Img%1").arg(i + 1));
+        images[i] = named<widgets::BallImage>(QStringLiteral("Img%1").arg(i + 1));
     return images;
 }
-inline std::array<platform::Label *, 6> slotLabels()
+inline std::array<widgets::Label *, 6> slotLabels()
 {
-    std::array<platform::Label *, 6> labels{};
+    std::array<widgets::Label *, 6> labels{};
     for (int i = 0; i < 6; ++i)
-        labels[i] = named<platform::Label>(QStringLiteral("lbF%1").arg(i + 1));
+        labels[i] = named<widgets::Label>(QStringLiteral("lbF%1").arg(i + 1));
     return labels;
 }
-inline std::array<platform::Shape *, 6> slotShapes()
+inline std::array<widgets::Shape *, 6> slotShapes()
 {
-    std::array<platform::Shape *, 6> shapes{};
+    std::array<widgets::Shape *, 6> shapes{};
     for (int i = 0; i < 6; ++i)
-        shapes[i] = named<platform::Shape>(QStringLiteral("Shape%1").arg(i + 1));
+        shapes[i] = named<widgets::Shape>(QStringLiteral("Shape%1").arg(i + 1));
     return shapes;
 }
 
 // The picture settings view's rows by picture index; they exist once the
 // view has been opened.
-inline platform::BallImage *currentPictureImage(int index)
+inline widgets::BallImage *currentPictureImage(int index)
 {
-    return named<platform::BallImage>(QStringLiteral("ImgSetOld%1").arg(index));
+    return named<widgets::BallImage>(QStringLiteral("ImgSetOld%1").arg(index));
 }
-inline platform::BallImage *replacementImage(int index)
+inline widgets::BallImage *replacementImage(int index)
 {
-    return named<platform::BallImage>(QStringLiteral("ImgSetNew%1").arg(index));
+    return named<widgets::BallImage>(QStringLiteral("ImgSetNew%1").arg(index));
 }
 inline QWidget *tabSheet(int page)
 {

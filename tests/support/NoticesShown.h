@@ -3,7 +3,7 @@
 // What the main window's notification said, each time it appeared: what a
 // screen reader speaks wherever the focus is. Create it after createForms().
 #include "forms/main/Unit1.h"
-#include "platform/Notice.h"
+#include "widgets/Notice.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -14,7 +14,7 @@
 
 class NoticesShown : public QObject {
 public:
-    NoticesShown() : notice_(Form1->findChild<platform::Notice *>()) { notice_->installEventFilter(this); }
+    NoticesShown() : notice_(Form1->findChild<widgets::Notice *>()) { notice_->installEventFilter(this); }
     ~NoticesShown() override { notice_->removeEventFilter(this); }
     std::vector<QString> said;
     QAccessibleInterface *accessible() const { return QAccessible::queryAccessibleInterface(notice_); }
@@ -39,5 +39,5 @@ protected:
     }
 
 private:
-    platform::Notice *notice_;
+    widgets::Notice *notice_;
 };

@@ -2,19 +2,19 @@
 
 RecordingPrompt::RecordingPrompt()
 {
-    platform::setPrompt(this);
+    runtime::setPrompt(this);
 }
 
 RecordingPrompt::~RecordingPrompt()
 {
-    platform::setPrompt(nullptr);
+    runtime::setPrompt(nullptr);
 }
 
-void RecordingPrompt::beep(platform::BeepKind kind)
+void RecordingPrompt::beep(runtime::BeepKind kind)
 {
     beeps.push_back(kind);
-    events << (kind == platform::BeepKind::Error ? QStringLiteral("beep:error")
-                                                 : QStringLiteral("beep:warning"));
+    events << (kind == runtime::BeepKind::Error ? QStringLiteral("beep:error")
+                                                : QStringLiteral("beep:warning"));
 }
 
 void RecordingPrompt::showMessage(const QString &text)
@@ -36,7 +36,7 @@ void RecordingPrompt::showErrorReport(const QString &text)
     events << QStringLiteral("error:") + text;
 }
 
-bool RecordingPrompt::chooseFile(platform::FileChoice &choice)
+bool RecordingPrompt::chooseFile(runtime::FileChoice &choice)
 {
     fileDialogTitles << choice.title;
     fileDialogFolders << choice.initialDir;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Prompt.h"
+#include "runtime/Prompt.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,20 +10,20 @@
 
 // A prompt that answers at once and records what the user would have seen
 // and heard. Installed for its lifetime.
-class RecordingPrompt : public platform::Prompt {
+class RecordingPrompt : public runtime::Prompt {
 public:
     RecordingPrompt();
     ~RecordingPrompt() override;
 
-    void beep(platform::BeepKind kind) override;
+    void beep(runtime::BeepKind kind) override;
     void showMessage(const QString &text) override;
     void showSystemError(const QString &text, const QString &caption) override;
     void showErrorReport(const QString &text) override;
-    bool chooseFile(platform::FileChoice &choice) override;
+    bool chooseFile(runtime::FileChoice &choice) override;
 
     // Everything in order, e.g. "beep:error", "message: その番号は…".
     QStringList events;
-    std::vector<platform::BeepKind> beeps;
+    std::vector<runtime::BeepKind> beeps;
     QStringList messages;
     QStringList errorReports;
     QStringList fileDialogTitles;

@@ -1,6 +1,6 @@
-#include "platform/BmpDecoder.h"
-#include "platform/BmpReader.h"
-#include "platform/Failure.h"
+#include "bitmap/BmpDecoder.h"
+#include "bitmap/BmpReader.h"
+#include "runtime/Failure.h"
 #include "tests/support/LittleEndian.h"
 
 #include <QByteArray>
@@ -44,11 +44,11 @@
 
 namespace {
 
-using platform::decodeBmp;
-using platform::decodeBmpCorner;
-using platform::DecodedBitmap;
+using bitmap::decodeBmp;
+using bitmap::decodeBmpCorner;
+using bitmap::DecodedBitmap;
 
-constexpr int kShown = platform::kShownPictureSide;
+constexpr int kShown = bitmap::kShownPictureSide;
 
 const std::string kInvalid = "ビットマップイメージが不正です";
 const std::string kReadError = "ストリームからの読み込みエラー";
@@ -224,7 +224,7 @@ std::string failureText(const Bytes &file)
 {
     try {
         decodeBmp(file);
-    } catch (const platform::Failure &f) {
+    } catch (const runtime::Failure &f) {
         return f.what();
     }
     return kDecoded;
@@ -235,7 +235,7 @@ std::string shownFailureText(const Bytes &file)
 {
     try {
         decodeBmpCorner(file, kShown, kShown);
-    } catch (const platform::Failure &f) {
+    } catch (const runtime::Failure &f) {
         return f.what();
     }
     return kDecoded;
@@ -698,7 +698,7 @@ TEST(BmpDecoder, KeepsOnlyTheShownCornerWhateverTheDeclaredSize)
 }
 
 // A file in memory that counts how often each of its bytes is read.
-class RecordingSource final : public platform::BmpSource {
+class RecordingSource final : public bitmap::BmpSource {
 public:
     explicit RecordingSource(const Bytes &bytes) : bytes_(bytes), reads_(bytes.size(), 0) {}
 
@@ -735,7 +735,7 @@ template <typename Decode> Outcome outcomeOf(Decode decode)
     Outcome outcome;
     try {
         outcome.bitmap = decode();
-    } catch (const platform::Failure &f) {
+    } catch (const runtime::Failure &f) {
         outcome.failure = f.what();
     }
     return outcome;
@@ -776,12 +776,12 @@ TEST(BmpDecoder, ReadsEachByteAtMostOnceWhateverItsReadSizes)
                                   {"pixel offset past the end", with32(bottomUp, kOffBits, 1u << 20)},
                                   {"no BM signature", with16(bottomUp, 0, 'B' | ('A' << 8))},
                               });
-    const std::vector<platform::BmpReading> readings = {{1, 1}, {2, 3}, {54, 7}, {60, 1000}, {1000, 2}, {}};
+    const std::vector<bitmap::BmpReading> readings = {{1, 1}, {2, 3}, {54, 7}, {60, 1000}, {1000, 2}, {}};
     for (const auto &[name, file] : files) {
         SCOPED_TRACE(name);
         for (const auto &[keepWidth, keepHeight] : {std::pair{kShown, kShown}, std::pair{7, 3}}) {
             const Outcome whole = outcomeOf([&] { return decodeBmpCorner(file, keepWidth, keepHeight); });
-            for (const platform::BmpReading &reading : readings) {
+            for (const bitmap::BmpReading &reading : readings) {
                 SCOPED_TRACE(testing::Message() << "head " << reading.headBytes << ", chunks "
                                                 << reading.chunkBytes << ", keeping " << keepWidth);
                 RecordingSource source(file);
@@ -817,7 +817,7 @@ TEST(BmpDecoder, ChannelsOfEveryMaskComeToEightBits)
         {0x000f, true, 0x0005, 0x55},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(platform::BmpChannel(c.mask, c.repeatBits).to8(c.pixel), c.expected)
+        EXPECT_EQ(bitmap::BmpChannel(c.mask, c.repeatBits).to8(c.pixel), c.expected)
             << std::hex << "mask " << c.mask << " repeat " << c.repeatBits;
 }
 
@@ -872,7 +872,7 @@ template <typename Read> std::string failureTextOf(Read read)
 {
     try {
         read();
-    } catch (const platform::Failure &f) {
+    } catch (const runtime::Failure &f) {
         return f.what();
     }
     return kDecoded;
@@ -880,10 +880,10 @@ template <typename Read> std::string failureTextOf(Read read)
 
 std::string readFailureText(const QString &path)
 {
-    return failureTextOf([&] { platform::readBmpFile(path); });
+    return failureTextOf([&] { bitmap::readBmpFile(path); });
 }
 
-std::string readFailureText(const QString &path, platform::BmpFileReader &reader)
+std::string readFailureText(const QString &path, bitmap::BmpFileReader &reader)
 {
     return failureTextOf([&] { reader.read(path); });
 }
@@ -915,7 +915,7 @@ TEST_F(BmpFile, ReportsAFileThatCannotBeOpenedByItsPath)
 // The failure text of reading `path`, on a thread of its own: a read that
 // blocks would never come back, so one still waiting after 30 s ends the
 // program as failed.
-std::string failureTextUnblocked(const QString &path, platform::BmpFileReader &reader)
+std::string failureTextUnblocked(const QString &path, bitmap::BmpFileReader &reader)
 {
     auto task = std::make_shared<std::packaged_task<std::string()>>(
         [path, &reader] { return readFailureText(path, reader); });
@@ -964,7 +964,7 @@ TEST_F(BmpFile, RefusesWhatIsNoRegularFileWithoutReadingOrWaiting)
              EXPECT_EQ(bind(unixSocket.fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
          }},
     };
-    platform::BmpFileReader reader;
+    bitmap::BmpFileReader reader;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         c.make();
@@ -980,12 +980,12 @@ TEST_F(BmpFile, ReadsOpaqueAndTranslucentBitmaps)
 {
     ASSERT_TRUE(dir.isValid());
     const Bytes opaque = build(direct(24, 0, {}, 80));
-    const QImage rgb = platform::readBmpFile(write("opaque.bmp", opaque)).shown;
+    const QImage rgb = bitmap::readBmpFile(write("opaque.bmp", opaque)).shown;
     EXPECT_EQ(rgb.format(), QImage::Format_RGB32);
     expectSamePixels(decodeBmp(opaque), rgb);
 
     const Bytes translucent = build(direct(32, 3, {0x00ff0000, 0x0000ff00, 0x000000ff, 0xff000000}, 81, 108));
-    const QImage argb = platform::readBmpFile(write("translucent.bmp", translucent)).shown;
+    const QImage argb = bitmap::readBmpFile(write("translucent.bmp", translucent)).shown;
     EXPECT_EQ(argb.format(), QImage::Format_ARGB32);
     const DecodedBitmap bitmap = decodeBmp(translucent);
     ASSERT_TRUE(bitmap.hasAlpha);
@@ -1011,7 +1011,7 @@ TEST_F(BmpFile, KeepsTheShownCornerOfALargePicture)
         b.pixels[i] = static_cast<std::uint8_t>(i * 7 + i / stride);
     const QString path = write("photo.bmp", build(b));
 
-    const platform::BmpPicture picture = platform::readBmpFile(path);
+    const bitmap::BmpPicture picture = bitmap::readBmpFile(path);
     EXPECT_EQ(picture.declaredSize, QSize(width, height));
     ASSERT_EQ(picture.shown.size(), QSize(kShown, kShown));
     EXPECT_EQ(picture.shown.format(), QImage::Format_RGB32);
@@ -1023,8 +1023,7 @@ TEST_F(BmpFile, KeepsTheShownCornerOfALargePicture)
             ASSERT_EQ(picture.shown.pixel(x, y), want) << "at " << x << "," << y;
         }
 
-    const platform::BmpPicture small =
-        platform::readBmpFile(write("small.bmp", build(direct(24, 0, {}, 96))));
+    const bitmap::BmpPicture small = bitmap::readBmpFile(write("small.bmp", build(direct(24, 0, {}, 96))));
     EXPECT_EQ(small.declaredSize, QSize(11, 6));
     EXPECT_EQ(small.shown.size(), QSize(11, 6));
 }
@@ -1035,10 +1034,10 @@ TEST_F(BmpFile, KeepsTheShownCornerOfALargePicture)
 TEST_F(BmpFile, ReadsOnlyWhatThePictureNeedsAndGivesWhatAWholeDecodeGives)
 {
     ASSERT_TRUE(dir.isValid());
-    const platform::BmpReading reading;
+    const bitmap::BmpReading reading;
     const std::size_t head = reading.headBytes;
     const std::size_t chunk = reading.chunkBytes;
-    static_assert(platform::BmpReading{}.headBytes == 8 << 10 && platform::BmpReading{}.chunkBytes == 1 << 20,
+    static_assert(bitmap::BmpReading{}.headBytes == 8 << 10 && bitmap::BmpReading{}.chunkBytes == 1 << 20,
                   "the files below are sized for these");
     // Runs of one pixel and ends of line: data for several chunks.
     Bytes longRuns;
@@ -1076,7 +1075,7 @@ TEST_F(BmpFile, ReadsOnlyWhatThePictureNeedsAndGivesWhatAWholeDecodeGives)
         {"exactly the head's size", firstBytes(bottomUp, head), head, head},
     };
     // One reader for all, as for a picture set.
-    platform::BmpFileReader reader;
+    bitmap::BmpFileReader reader;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = write("picture.bmp", c.file);
@@ -1085,7 +1084,7 @@ TEST_F(BmpFile, ReadsOnlyWhatThePictureNeedsAndGivesWhatAWholeDecodeGives)
         if (want.failure != kDecoded) {
             EXPECT_EQ(readFailureText(path, reader), want.failure);
         } else {
-            const platform::BmpPicture picture = reader.read(path);
+            const bitmap::BmpPicture picture = reader.read(path);
             EXPECT_EQ(picture.declaredSize, QSize(want.bitmap.declaredWidth, want.bitmap.declaredHeight));
             expectSamePixels(want.bitmap, picture.shown);
         }
@@ -1119,26 +1118,25 @@ void expectShownCornerOfWhole(const Bytes &bytes, const std::string &name)
     std::string wholeFailure;
     try {
         whole = decodeBmp(bytes);
-    } catch (const platform::Failure &f) {
+    } catch (const runtime::Failure &f) {
         wholeFailure = f.what();
     }
     DecodedBitmap shown;
     try {
         shown = decodeBmpCorner(bytes, kShown, kShown);
-    } catch (const platform::Failure &f) {
+    } catch (const runtime::Failure &f) {
         EXPECT_EQ(f.what(), wholeFailure);
         return;
     }
     if (!wholeFailure.empty()) {
         EXPECT_EQ(wholeFailure, kInvalid);
-        EXPECT_GT(std::uint64_t(shown.declaredWidth) * shown.declaredHeight * 4,
-                  platform::kMaxBmpDecodedBytes);
+        EXPECT_GT(std::uint64_t(shown.declaredWidth) * shown.declaredHeight * 4, bitmap::kMaxBmpDecodedBytes);
         return;
     }
     EXPECT_EQ(shown.declaredWidth, whole.width);
     EXPECT_EQ(shown.declaredHeight, whole.height);
     EXPECT_EQ(shown.hasAlpha, whole.hasAlpha);
-    const QImage wholeImage = platform::toQImage(whole);
+    const QImage wholeImage = bitmap::toQImage(whole);
     expectSamePixels(shown, cornerOf(wholeImage, shown));
     if (kQtReadsOtherwise.count(name))
         return;
@@ -1163,7 +1161,7 @@ TEST(BmpDecoder, CorpusDecodesOrFails)
         try {
             const DecodedBitmap bitmap = decodeBmp(bytes);
             EXPECT_EQ(bitmap.pixels.size(), static_cast<std::size_t>(bitmap.width) * bitmap.height);
-        } catch (const platform::Failure &f) {
+        } catch (const runtime::Failure &f) {
             EXPECT_TRUE(f.what() == kInvalid || f.what() == kReadError) << f.what();
         }
         expectShownCornerOfWhole(bytes, entry.path().filename().string());

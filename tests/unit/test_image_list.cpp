@@ -1,6 +1,6 @@
 // The image list: tiles with masks, drawn onto white, and replacements.
-#include "platform/Failure.h"
-#include "platform/ImageList.h"
+#include "runtime/Failure.h"
+#include "widgets/ImageList.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ QString failureText(const std::function<void()> &action)
 {
     try {
         action();
-    } catch (const platform::Failure &failure) {
+    } catch (const runtime::Failure &failure) {
         return QString::fromUtf8(failure.what());
     }
     return {};
@@ -34,7 +34,7 @@ QString failureText(const std::function<void()> &action)
 // Transparent tile pixels come out white; opaque ones keep their colour.
 TEST(ImageList, DrawsTilesThroughTheirMasksOntoWhite)
 {
-    platform::ImageList list;
+    widgets::ImageList list;
     list.addStrip(twoTileStrip());
     ASSERT_EQ(list.count(), 2);
 
@@ -78,7 +78,7 @@ TEST(ImageList, EveryKindOfStripDrawsTheSamePixels)
         {"ratio 2", doubled()},
     };
     for (const Case &c : cases) {
-        platform::ImageList list;
+        widgets::ImageList list;
         list.addStrip(c.strip);
         ASSERT_EQ(list.count(), 2) << c.name;
         const QImage argb = c.strip.convertToFormat(QImage::Format_ARGB32);
@@ -102,7 +102,7 @@ TEST(ImageList, EveryKindOfStripDrawsTheSamePixels)
 // smaller pictures and impossible entries are refused with the program's texts.
 TEST(ImageList, ReplacementRules)
 {
-    platform::ImageList list;
+    widgets::ImageList list;
     list.addStrip(twoTileStrip());
 
     QImage large(100, 60, QImage::Format_ARGB32);

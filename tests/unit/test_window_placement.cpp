@@ -1,27 +1,43 @@
 // Where the palette stands beside the main window, on screens of every size.
-#include "platform/WindowPlacement.h"
+#include "engine/WindowPlacement.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
+namespace engine {
+
+// Failures name the places.
+void PrintTo(const Point &p, std::ostream *out)
+{
+    *out << "(" << p.x << ", " << p.y << ")";
+}
+
+} // namespace engine
+
 namespace {
+
+using engine::Point;
+using engine::Rect;
+using engine::rectAt;
+using engine::Size;
 
 // The main window's outer sizes, compact and grown for the picture view,
 // and the palette's; the palette's distance from the main window's corner as
 // on the 1024 x 768 screen (740, 203 beside a window centred at 319, 277).
-const QSize kMain(386, 214);
-const QSize kMainGrown(386, 406);
-const QSize kPalette(250, 497);
-const QPoint kOffset(421, -74);
+const Size kMain{386, 214};
+const Size kMainGrown{386, 406};
+const Size kPalette{250, 497};
+const Point kOffset{421, -74};
 
 struct Screen {
     const char *what;
-    QRect screen;    // where the main window is centred
-    QRect available; // where windows may stand: the screen less its panels
-    QPoint main;     // expected
-    QPoint palette;  // expected
-    bool clear;      // the palette leaves the main window, grown too, uncovered
+    Rect screen;    // where the main window is centred
+    Rect available; // where windows may stand: the screen less its panels
+    Point main;     // expected
+    Point palette;  // expected
+    bool clear;     // the palette leaves the main window, grown too, uncovered
 };
 
 TEST(WindowPlacement, PaletteBesideTheCentredMainWindowOnEveryScreen)
@@ -60,14 +76,14 @@ TEST(WindowPlacement, PaletteBesideTheCentredMainWindowOnEveryScreen)
         {"smaller than the palette", {0, 0, 200, 400}, {0, 0, 200, 400}, {-93, 93}, {0, 0}, false},
     };
     for (const Screen &s : screens) {
-        const QPoint main = platform::centredIn(s.screen, kMain);
+        const Point main = engine::centredIn(s.screen, kMain);
         EXPECT_EQ(main, s.main) << s.what;
-        const QRect compact(main, kMain);
-        const QRect grown(main, kMainGrown);
-        const QPoint palette = platform::placeBeside(s.available, compact, grown, kPalette, kOffset);
+        const Rect compact = rectAt(main, kMain);
+        const Rect grown = rectAt(main, kMainGrown);
+        const Point palette = engine::placeBeside(s.available, compact, grown, kPalette, kOffset);
         EXPECT_EQ(palette, s.palette) << s.what;
-        const QRect place(palette, kPalette);
-        if (kPalette.width() <= s.available.width() && kPalette.height() <= s.available.height()) {
+        const Rect place = rectAt(palette, kPalette);
+        if (kPalette.width <= s.available.width && kPalette.height <= s.available.height) {
             EXPECT_TRUE(s.available.contains(place)) << s.what;
         }
         EXPECT_EQ(!place.intersects(grown), s.clear) << s.what;
@@ -78,13 +94,50 @@ TEST(WindowPlacement, PaletteBesideTheCentredMainWindowOnEveryScreen)
 // one, the palette keeps clear of the compact one: below it here.
 TEST(WindowPlacement, ClearOfTheCompactWindowWhenTheGrownOneLeavesNoRoom)
 {
-    const QRect area(0, 0, 500, 768);
-    const QRect compact(QPoint(0, 0), kMain);
-    const QRect grown(QPoint(0, 0), kMainGrown);
-    const QSize palette(250, 400);
-    const QPoint corner = platform::placeBeside(area, compact, grown, palette, kOffset);
-    EXPECT_EQ(corner, QPoint(250, 249));
-    EXPECT_FALSE(QRect(corner, palette).intersects(compact));
+    const Rect area{0, 0, 500, 768};
+    const Rect compact = rectAt({0, 0}, kMain);
+    const Rect grown = rectAt({0, 0}, kMainGrown);
+    const Size palette{250, 400};
+    const Point corner = engine::placeBeside(area, compact, grown, palette, kOffset);
+    EXPECT_EQ(corner, (Point{250, 249}));
+    EXPECT_FALSE(rectAt(corner, palette).intersects(compact));
+}
+
+// The rectangles count their last column and row as the windows' toolkit
+// does; an edge off by one would let the palette touch the main window or
+// stand one pixel off the screen.
+TEST(Geometry, EdgesAreTheLastColumnAndRowInside)
+{
+    const Rect r{10, 20, 30, 40};
+    EXPECT_EQ(r.right(), 39);
+    EXPECT_EQ(r.bottom(), 59);
+    EXPECT_EQ((rectAt(Point{10, 20}, Size{30, 40})), r);
+    EXPECT_EQ((r.topLeft() + Point{5, -5}), (Point{15, 15}));
+}
+
+TEST(Geometry, RectanglesSideBySideDoNotIntersect)
+{
+    const Rect r{0, 0, 10, 10};
+    EXPECT_TRUE(r.intersects(r));
+    EXPECT_TRUE(r.intersects({9, 9, 5, 5}));     // one shared pixel
+    EXPECT_FALSE(r.intersects({10, 0, 5, 10}));  // right beside
+    EXPECT_FALSE(r.intersects({0, 10, 10, 5}));  // right below
+    EXPECT_FALSE(r.intersects({-5, 0, 5, 10}));  // right before
+    EXPECT_TRUE(r.intersects({-5, -5, 20, 20})); // round it
+    EXPECT_FALSE(r.intersects({2, 2, 0, 5}));    // empty
+}
+
+TEST(Geometry, ContainsOnlyWhatLiesWhollyWithin)
+{
+    const Rect area{0, 0, 100, 50};
+    EXPECT_TRUE(area.contains(area));
+    EXPECT_TRUE(area.contains({90, 40, 10, 10}));
+    EXPECT_FALSE(area.contains({91, 40, 10, 10}));
+    EXPECT_FALSE(area.contains({90, 41, 10, 10}));
+    EXPECT_FALSE(area.contains({-1, 0, 10, 10}));
+    EXPECT_FALSE(area.contains({0, -1, 10, 10}));
+    EXPECT_FALSE(area.contains({-10, -10, 200, 200}));
+    EXPECT_FALSE(area.contains({5, 5, 0, 0}));
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 // libFuzzer entry for the bitmap reader, in the mode the program reads
 // pictures: only the top-left 38 x 38 pixels are kept. Any input must either
-// decode or be refused with platform::Failure, whatever part is kept; a small
+// decode or be refused with runtime::Failure, whatever part is kept; a small
 // picture's kept part must match its whole decode; reading the file through a
 // small head and small chunks must give the same outcome, and no decode may
 // read a byte twice or beyond the end. Anything else (a sanitizer report,
 // another exception, a wrong size or pixel) is a crash.
-#include "platform/BmpDecoder.h"
-#include "platform/Failure.h"
+#include "bitmap/BmpDecoder.h"
+#include "runtime/Failure.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -23,7 +23,7 @@ constexpr int kShown = 38;
 constexpr std::int64_t kMaxComparedPixels = 256 * 256;
 
 struct Outcome {
-    std::optional<platform::DecodedBitmap> bitmap;
+    std::optional<bitmap::DecodedBitmap> bitmap;
     std::string failure;
 };
 
@@ -35,7 +35,7 @@ void check(bool condition)
 
 // The input as a file, which traps on a read beyond its end or of a byte read
 // before.
-class CheckedSource final : public platform::BmpSource {
+class CheckedSource final : public bitmap::BmpSource {
 public:
     explicit CheckedSource(std::span<const std::uint8_t> bytes) : bytes_(bytes), read_(bytes.size(), false) {}
 
@@ -57,30 +57,30 @@ private:
 };
 
 Outcome decode(std::span<const std::uint8_t> bytes, int keepWidth, int keepHeight,
-               platform::BmpReading reading = {})
+               bitmap::BmpReading reading = {})
 {
     CheckedSource source(bytes);
     try {
-        return {platform::decodeBmpCorner(source, keepWidth, keepHeight, reading), {}};
-    } catch (const platform::Failure &f) {
+        return {bitmap::decodeBmpCorner(source, keepWidth, keepHeight, reading), {}};
+    } catch (const runtime::Failure &f) {
         return {std::nullopt, f.what()};
     }
 }
 
 // Read sizes that cut the file where its size says.
-platform::BmpReading smallReads(std::size_t size)
+bitmap::BmpReading smallReads(std::size_t size)
 {
     return {size / 2 + size % 7, 1 + size % 13};
 }
 
-bool sameBitmap(const platform::DecodedBitmap &a, const platform::DecodedBitmap &b)
+bool sameBitmap(const bitmap::DecodedBitmap &a, const bitmap::DecodedBitmap &b)
 {
     return a.width == b.width && a.height == b.height && a.declaredWidth == b.declaredWidth &&
            a.declaredHeight == b.declaredHeight && a.hasAlpha == b.hasAlpha && a.pixels == b.pixels;
 }
 
 // `part` must be the top-left corner of `whole`, as large as was asked.
-void checkCorner(const platform::DecodedBitmap &part, const platform::DecodedBitmap &whole, int keepWidth,
+void checkCorner(const bitmap::DecodedBitmap &part, const bitmap::DecodedBitmap &whole, int keepWidth,
                  int keepHeight)
 {
     check(part.declaredWidth == whole.declaredWidth && part.declaredHeight == whole.declaredHeight);
@@ -106,12 +106,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!shown.bitmap)
         return 0;
 
-    const platform::DecodedBitmap &b = *shown.bitmap;
+    const bitmap::DecodedBitmap &b = *shown.bitmap;
     check(b.declaredWidth > 0 && b.declaredHeight > 0);
     check(b.width == std::min(b.declaredWidth, kShown) && b.height == std::min(b.declaredHeight, kShown));
     check(b.pixels.size() == static_cast<std::size_t>(b.width) * static_cast<std::size_t>(b.height));
     checkCorner(*tiny.bitmap, b, 3, 2);
     if (std::int64_t{b.declaredWidth} * b.declaredHeight <= kMaxComparedPixels)
-        checkCorner(b, platform::decodeBmp(bytes), kShown, kShown);
+        checkCorner(b, bitmap::decodeBmp(bytes), kShown, kShown);
     return 0;
 }

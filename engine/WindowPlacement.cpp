@@ -1,0 +1,81 @@
+#include "engine/WindowPlacement.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
+
+namespace engine {
+
+namespace {
+
+// `start` moved only as far as needed for `length` to fit in [low, high];
+// when it cannot fit, the low end wins, so the window's corner (where a frame
+// has its title) stays in sight.
+int clampInto(int start, int length, int low, int high)
+{
+    return std::max(low, std::min(start, high - length + 1));
+}
+
+Point inside(const Rect &area, const Point &corner, const Size &size)
+{
+    return {clampInto(corner.x, size.width, area.left(), area.right()),
+            clampInto(corner.y, size.height, area.top(), area.bottom())};
+}
+
+// The place on each side of `clear`, `gap` away from it where the area has
+// room, nearer where it has not; kept only if it lies within the area and off
+// `clear`, the nearest to `wanted` chosen.
+std::optional<Point> nearestClearOf(const Rect &area, const Rect &clear, const Size &size,
+                                    const Point &wanted, const Point &start, int gap)
+{
+    const int w = size.width;
+    const int h = size.height;
+    const std::array<Point, 4> sides{{
+        {std::min(clear.right() + 1 + gap, area.right() + 1 - w), start.y},   // right
+        {std::max(clear.left() - gap - w, area.left()), start.y},             // left
+        {start.x, std::min(clear.bottom() + 1 + gap, area.bottom() + 1 - h)}, // below
+        {start.x, std::max(clear.top() - gap - h, area.top())},               // above
+    }};
+    std::optional<Point> best;
+    long long bestDistance = std::numeric_limits<long long>::max();
+    for (const Point &corner : sides) {
+        const Rect place = rectAt(corner, size);
+        if (!area.contains(place) || place.intersects(clear))
+            continue;
+        const long long dx = corner.x - wanted.x;
+        const long long dy = corner.y - wanted.y;
+        const long long distance = dx * dx + dy * dy;
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = corner;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+Point centredIn(const Rect &area, const Size &outer)
+{
+    return {area.x + (area.width - outer.width) / 2, area.y + (area.height - outer.height) / 2};
+}
+
+Point placeBeside(const Rect &area, const Rect &owner, const Rect &ownerGrown, const Size &size,
+                  const Point &offset)
+{
+    const Point wanted = owner.topLeft() + offset;
+    const Point start = inside(area, wanted, size);
+    // The room left between the two where they stand side by side, kept on
+    // whichever side the window goes.
+    const int gap = std::max({0, offset.x - owner.width, -offset.x - size.width});
+    for (const Rect &clear : {ownerGrown, owner}) {
+        if (!rectAt(start, size).intersects(clear))
+            return start;
+        if (const std::optional<Point> corner = nearestClearOf(area, clear, size, wanted, start, gap))
+            return *corner;
+    }
+    return start;
+}
+
+} // namespace engine

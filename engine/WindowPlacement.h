@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/Geometry.h"
+
+namespace engine {
+
+// Plain arithmetic of where windows stand, in logical pixels, free of any
+// window so that it can be checked on screens no test machine has.
+
+// The corner of a window of `outer` size centred on `area`.
+Point centredIn(const Rect &area, const Size &outer);
+
+// The corner of a companion window of `size` that belongs beside `owner`
+// (the owner's outer frame) at `offset` from the owner's corner: moved only as
+// far as it must to lie wholly within `area`. Where that would cover the
+// owner, it goes to the nearest place beside the owner that lies within the
+// area, clear of `ownerGrown` (the owner at its tallest) if such a place
+// exists, else clear of `owner`. Where the area has no such place at all,
+// the place within the area stands, covering part of the owner.
+Point placeBeside(const Rect &area, const Rect &owner, const Rect &ownerGrown, const Size &size,
+                  const Point &offset);
+
+} // namespace engine

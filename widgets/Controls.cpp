@@ -1,0 +1,261 @@
+#include "widgets/Controls.h"
+
+#include "platform/WindowBackground.h"
+#include "runtime/ErrorGuard.h"
+#include "widgets/BallAccessibility.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMetaMethod>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+#include <QtMath>
+
+namespace widgets {
+
+bool isContextMenuKey(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Menu ||
+           (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+}
+
+BallImage::BallImage(QWidget *parent, const QString &name) : QWidget(parent)
+{
+    setObjectName(name);
+    resize(38, 38);
+    installBallAccessibility();
+}
+
+void BallImage::setPicture(const QImage &picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void BallImage::setAutomaticDrag(const QString &mimeType)
+{
+    dragMimeType_ = mimeType;
+}
+
+void BallImage::setDropTarget(AcceptHandler accepts, DropHandler dropped)
+{
+    accepts_ = std::move(accepts);
+    dropped_ = std::move(dropped);
+    setAcceptDrops(true);
+}
+
+void BallImage::setSelected(bool selected)
+{
+    if (selected_ == selected)
+        return;
+    selected_ = selected;
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void BallImage::setMenuButton(bool menuButton)
+{
+    menuButton_ = menuButton;
+    update();
+}
+
+void BallImage::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (!picture_.isNull())
+        painter.drawImage(0, 0, picture_);
+    if (menuButton_ && hasFocus()) {
+        // Inside the edge, since the images stand 2 pixels apart; white
+        // within the highlight, so it shows on dark pictures too.
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));
+    }
+}
+
+void BallImage::mousePressEvent(QMouseEvent *event)
+{
+    if (!automaticDrag() || event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    // Once a drag has started the release no longer comes to this image, so
+    // watch for it wherever it goes. The second press of a double-click
+    // makes no second click.
+    if (event->type() == QEvent::MouseButtonPress) {
+        clickPending_ = true;
+        pressGlobalPos_ = event->globalPosition();
+        qApp->installEventFilter(this);
+    }
+    runtime::guarded([&] { startDrag(event); });
+}
+
+void BallImage::startDrag(const QMouseEvent *press)
+{
+    auto *mime = new QMimeData;
+    mime->setData(dragMimeType_, objectName().toUtf8());
+    auto *drag = new QDrag(this);
+    drag->setMimeData(mime);
+    QImage shown;
+    if (!picture_.isNull()) {
+        // The part in view, in the picture's own pixels.
+        const qreal ratio = picture_.devicePixelRatio();
+        shown = picture_.copy(0, 0, qCeil(width() * ratio), qCeil(height() * ratio));
+        drag->setPixmap(QPixmap::fromImage(shown));
+        drag->setHotSpot(press->position().toPoint());
+    }
+    QPointer<BallImage> self(this);
+    Qt::DropAction done = Qt::IgnoreAction;
+    {
+        // The ball under the pointer from the drag's first frame on, not a black square.
+        const platform::DragPictureBackground background(shown);
+        done = drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
+    }
+    if (!self || !clickPending_)
+        return;
+    if (done != Qt::IgnoreAction) {
+        stopWatchingForRelease(); // something took the drop
+        return;
+    }
+    // A drag loop that ran has eaten the release; the pointer is where it
+    // happened. Without a loop the release is still to come.
+    if (!QGuiApplication::mouseButtons().testFlag(Qt::LeftButton))
+        judgeClick(QCursor::pos());
+}
+
+bool BallImage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (clickPending_ && event->type() == QEvent::MouseButtonRelease) {
+        const auto *release = static_cast<QMouseEvent *>(event);
+        if (release->button() == Qt::LeftButton)
+            judgeClick(release->globalPosition());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void BallImage::stopWatchingForRelease()
+{
+    clickPending_ = false;
+    qApp->removeEventFilter(this);
+}
+
+void BallImage::judgeClick(QPointF globalReleasePos)
+{
+    stopWatchingForRelease();
+    const QPointF moved = globalReleasePos - pressGlobalPos_;
+    if (isEnabled() && moved.manhattanLength() < QApplication::startDragDistance())
+        emit clicked();
+}
+
+void BallImage::contextMenuEvent(QContextMenuEvent *event)
+{
+    // Keys open menus by their own handling (isContextMenuKey).
+    if (event->reason() != QContextMenuEvent::Mouse ||
+        !isSignalConnected(QMetaMethod::fromSignal(&BallImage::contextPopup))) {
+        event->ignore();
+        return;
+    }
+    emit contextPopup(event->globalPos());
+    event->accept();
+}
+
+// An enter is a move that comes first; both ask the window the same question.
+void BallImage::dragEnterEvent(QDragEnterEvent *event)
+{
+    dragMoveEvent(event);
+}
+
+void BallImage::dragMoveEvent(QDragMoveEvent *event)
+{
+    bool ok = false;
+    runtime::guarded([&] { ok = accepts_ && accepts_(event->source(), event->mimeData()); });
+    if (ok)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void BallImage::dropEvent(QDropEvent *event)
+{
+    bool ok = false;
+    runtime::guarded([&] { ok = dropped_ && accepts_ && accepts_(event->source(), event->mimeData()); });
+    if (!ok) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    QPointer<QObject> source = event->source();
+    // The drag loop is still running here; handle the drop after it.
+    QTimer::singleShot(0, this, [this, source] { runtime::guarded([&] { dropped_(source.data()); }); });
+}
+
+Shape::Shape(QWidget *parent, const QString &name) : QWidget(parent)
+{
+    setObjectName(name);
+}
+
+void Shape::setBrushColor(const QColor &color)
+{
+    color_ = color;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), color_);
+}
+
+Label::Label(QWidget *parent, const QString &name, const QString &caption) : QLabel(parent)
+{
+    setObjectName(name);
+    setAutoFillBackground(true);
+    setCaption(caption);
+}
+
+void Label::setCaption(const QString &caption)
+{
+    setText(caption);
+    sizePending_ = !isVisible();
+    sizeAtCaption_ = size();
+    if (!sizePending_)
+        adjustSize();
+}
+
+void Label::showEvent(QShowEvent *event)
+{
+    if (sizePending_ && size() == sizeAtCaption_)
+        adjustSize();
+    sizePending_ = false;
+    QLabel::showEvent(event);
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+    QLabel::mouseDoubleClickEvent(event);
+}
+
+Bevel::Bevel(QWidget *parent, const QString &name) : QFrame(parent)
+{
+    setObjectName(name);
+    setFrameStyle(QFrame::Box | QFrame::Sunken);
+}
+
+} // namespace widgets
