@@ -2,7 +2,6 @@
 #include "engine/Random.h"
 #include "forms/Assets.h"
 #include "forms/Forms.h"
-#include "forms/main/Unit1.h"
 #include "forms/state/DrawState.h"
 #include "platform/DisplayChoice.h"
 #include "platform/Fonts.h"
@@ -73,7 +72,7 @@ int main(int argc, char *argv[])
     try {
         Forms forms(startSeed());
         QObject::connect(&forms.state(), &DrawState::closed, &app, [] { QCoreApplication::exit(0); });
-        Form1->show();
+        forms.showMainWindow();
         QApplication::exec();
     } catch (...) {
         runtime::reportCurrentException();

@@ -58,6 +58,11 @@ void Forms::connectWindows()
     });
 }
 
+void Forms::showMainWindow()
+{
+    Form1->show();
+}
+
 Forms::~Forms()
 {
     inputBlock_.reset();

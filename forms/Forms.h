@@ -24,6 +24,9 @@ public:
     Forms(const Forms &) = delete;
     Forms &operator=(const Forms &) = delete;
 
+    // The main window comes on the screen, after the palette.
+    void showMainWindow();
+
     DrawState &state() { return *state_; }
     PictureSet &pictures() { return pictures_; }
 
