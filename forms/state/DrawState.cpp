@@ -106,9 +106,9 @@ bool DrawState::RefusesDrop()
 bool DrawState::offerBall(int slotIndex, std::int32_t ballNumber)
 {
     // A drop is judged as things stand when it lands: during a draw, a
-    // remark or the close nothing takes a ball, nor does a fixed slot.
-    const bool open = activity_ == Activity::Idle || activity_ == Activity::Presentation;
-    if (!open || slotIndex < 0 || slotIndex >= engine::kPositions || Table.isFixed(slotIndex))
+    // remark, a presentation or the close nothing takes a ball, nor does a
+    // fixed slot.
+    if (!isIdle() || slotIndex < 0 || slotIndex >= engine::kPositions || Table.isFixed(slotIndex))
         return false;
     if (RefusesDrop()) {
         prompt_.beep(runtime::BeepKind::Warning);
