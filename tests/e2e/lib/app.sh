@@ -71,40 +71,59 @@ _nothing_modal()
     [ -z "$(modal_windows "$1" "$2")" ]
 }
 
-# close_main PID MAIN: closes the main window as the user does, once nothing
-# blocks it: the program drops a close request that comes while a remark or a
-# message box is up, as every modal window does. With the window log running
-# it also waits for the farewell to show, the sign the request arrived, and
-# fails with what was on the screen when it did not.
+# E2E_CLOSE_SECONDS: how long one close request may take to bring the
+# farewell or end the program, from when the window had the keyboard. A
+# request during a remark waits for its end, 2 s at most; the rest is room
+# for a loaded two-core machine.
+E2E_CLOSE_SECONDS=10
+
+# close_main PID MAIN: closes the main window as the user does, with one
+# Alt+F4 once no remark or message box is up, and fails, with what was on
+# the screen before and after, unless the farewell shows or the program ends
+# within E2E_CLOSE_SECONDS.
 close_main()
 {
-    local pid=$1 main=$2 before=""
+    local pid=$1 main=$2 since before windows
     await 20 _nothing_modal "$pid" "$main" ||
         fail "still up 20 s later, blocking the close: $(describe_windows "$pid")"
     xdotool windowactivate --sync "$main" 2>/dev/null
     active_is "$main" 5 || fail "the main window did not get the keyboard for Alt+F4; active: $(xdotool getactivewindow 2>/dev/null)"
-    [ -z "$E2E_WINDOW_LOG" ] || before=$(window_showings 292x273 | wc -l)
-    local windows
+    since=$(date +%s%N)
+    before=$(_mascot_showings)
     windows=$(describe_windows "$pid")
     xdotool key --clearmodifiers alt+F4
-    [ -n "$E2E_WINDOW_LOG" ] || return 0
-    # A request that lands while the last remark is still being taken down is
-    # dropped, as every request during a remark is; on a slow machine that
-    # moment can outlast the remark's window. Then the user presses again.
-    local presses=1
-    until await 5 _farewell_or_ended "$pid" "$before"; do
-        [ "$presses" -lt 3 ] ||
-            fail "no farewell within 15 s of $presses presses of Alt+F4 on the main window; on the screen then: $windows; now: $(describe_windows "$pid")"
-        echo "close_main: no farewell 5 s after Alt+F4; pressing it again" >&2
-        xdotool windowactivate --sync "$main" 2>/dev/null
-        xdotool key --clearmodifiers alt+F4
-        presses=$((presses + 1))
+    farewell_within "$pid" "$before" "$since" ||
+        fail "one Alt+F4 on the main window brought no farewell within $E2E_CLOSE_SECONDS s; on the screen then: $windows; now: $(describe_windows "$pid")"
+}
+
+# farewell_within PID SHOWINGS SINCE: true once farewell_or_ended, at most
+# E2E_CLOSE_SECONDS after SINCE (as date +%s%N prints it).
+farewell_within()
+{
+    local deadline=$(($3 + E2E_CLOSE_SECONDS * 1000000000))
+    until farewell_or_ended "$1" "$2"; do
+        [ "$(date +%s%N)" -lt "$deadline" ] || return 1
+        sleep 0.05
     done
 }
 
-# _farewell_or_ended PID SHOWINGS: the mascot has shown more than SHOWINGS
-# times, or the program has ended.
-_farewell_or_ended()
+# farewell_or_ended PID SHOWINGS: the mascot has shown more than SHOWINGS
+# times (without the window log: she is on the screen), or the program has
+# ended.
+farewell_or_ended()
 {
-    [ "$(window_showings 292x273 | wc -l)" -gt "$2" ] || ! is_running "$1"
+    if [ -n "$E2E_WINDOW_LOG" ]; then
+        [ "$(_mascot_showings)" -gt "$2" ] && return 0
+    else
+        [ -z "$(find_windows --pid "$1" --size 292x273)" ] || return 0
+    fi
+    ! is_running "$1"
+}
+
+# _mascot_showings: how often the mascot has shown since start_window_log
+# (0 without it).
+_mascot_showings()
+{
+    [ -n "$E2E_WINDOW_LOG" ] || { echo 0; return 0; }
+    window_showings 292x273 | wc -l
 }
