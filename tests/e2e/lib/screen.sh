@@ -131,6 +131,13 @@ slots_drawn_other()
     slots_drawn "$2" && [ "$(slot_balls "$2")" != "$1" ]
 }
 
+# slots_numbered SHOT: some slot shows a numbered ball: a draw runs or has
+# run. A slot under the mascot shows none.
+slots_numbered()
+{
+    [[ " $(slot_balls "$1") " =~ \ ([1-9]|[1-3][0-9]|4[0-3])\  ]]
+}
+
 # slots_blank SHOT: the six slots show the blank ball.
 slots_blank()
 {
