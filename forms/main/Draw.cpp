@@ -27,12 +27,8 @@ const QString kDrawingCaption = QStringLiteral("当てるでぇー　　って�
 void TForm1::connectDraw()
 {
     connect(&state_, &DrawState::drawStarting, this, whileOpen([this] { drawStarting(); }));
-    connect(&state_, &DrawState::frameCounting, this, whileOpen([this](int d) {
-        // The status line, out of sight, counts the frames without a
-        // word to a screen reader: it would fetch each count and drop it.
-        widgets::withoutAccessibilityEvents(
-            [this, d] { setStatusText(QStringLiteral(" %1回目、 抽選中・・・").arg(d + 1)); });
-    }));
+    connect(&state_, &DrawState::frameCounting, this,
+            whileOpen([this](int d) { setStatusText(QStringLiteral(" %1回目、 抽選中・・・").arg(d + 1)); }));
     connect(&state_, &DrawState::nothingToDraw, this, whileOpen([this] {
         runtime::prompt().beep(runtime::BeepKind::Warning);
         runtime::prompt().showMessage(QStringLiteral(" 全部固定じゃ「どぅもならんなぁ」"));
@@ -62,16 +58,20 @@ void TForm1::Button1Click(QObject *)
 
 void TForm1::drawStarting()
 {
-    Edit1->setText(QString::number(state_.drawCount()));
+    // The hidden count field, draw button and history change without a word
+    // to a screen reader, which would fetch and drop each of them.
+    widgets::withoutAccessibilityEvents([this] {
+        Edit1->setText(QString::number(state_.drawCount()));
+        Button1->setEnabled(false);
+        ComboBox1->clear();
+    });
     // The reset takes the focus before the draw button is disabled under it:
     // one move for a screen reader to speak, not two, and done before the
     // remark is said, which it would otherwise cut off.
     Button2->setFocus();
-    Button1->setEnabled(false);
     Button6->setEnabled(false);
     Button6->setText(kDrawingCaption);
     SetSlotLabelsEnabled(false);
-    ComboBox1->clear();
 }
 
 void TForm1::showFrame(int d)
@@ -97,10 +97,12 @@ void TForm1::flickerEnded(bool cancelled)
 void TForm1::drawFinished()
 {
     const int drawCount = state_.drawCount();
-    for (int entry = 1; entry <= drawCount; ++entry)
-        ComboBox1->addItem(QString::number(entry));
-    ComboBox1->setCurrentIndex(drawCount - 1);
-    ComboBox1->setEnabled(true);
+    widgets::withoutAccessibilityEvents([this, drawCount] {
+        for (int entry = 1; entry <= drawCount; ++entry)
+            ComboBox1->addItem(QString::number(entry));
+        ComboBox1->setCurrentIndex(drawCount - 1);
+        ComboBox1->setEnabled(true);
+    });
     unlockControls(drawCount > 0);
 }
 
@@ -111,7 +113,7 @@ void TForm1::unlockControls(bool drawButtons)
     SetSlotLabelsEnabled(true);
     if (!drawButtons)
         return;
-    Button1->setEnabled(true);
+    widgets::withoutAccessibilityEvents([this] { Button1->setEnabled(true); });
     Button6->setEnabled(true);
     Button6->setText(kDrawCaption);
 }

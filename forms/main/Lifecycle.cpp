@@ -8,6 +8,7 @@
 #include "platform/WindowBackground.h"
 #include "platform/WindowOwner.h"
 #include "runtime/ErrorGuard.h"
+#include "widgets/QuietStates.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -111,9 +112,11 @@ QString TForm1::statusText() const
     return StatusBar1->currentMessage();
 }
 
+// The status line is out of sight: a screen reader would fetch each text
+// and drop it.
 void TForm1::setStatusText(const QString &text)
 {
-    StatusBar1->showMessage(text);
+    widgets::withoutAccessibilityEvents([&] { StatusBar1->showMessage(text); });
 }
 
 QSize TForm1::outerSize(bool grown)

@@ -7,6 +7,7 @@
 #include "platform/WindowBackground.h"
 #include "platform/WindowOwner.h"
 #include "runtime/ErrorGuard.h"
+#include "widgets/QuietStates.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -56,11 +57,20 @@ void MascotWindow::stackAboveOwner()
     platform::belongTo(this, owner);
 }
 
+// A screen reader hears her words through the announcer; her window's own
+// comings and goings, and its pictures' and cells', it would fetch and drop.
 void MascotWindow::appear()
 {
     setResult(0);
     stackAboveOwner();
-    show();
+    widgets::withoutAccessibilityEvents([this] { show(); });
+    if (!spokenWords().isEmpty())
+        announcer_.say(spokenWords());
+}
+
+void MascotWindow::disappear(int result)
+{
+    widgets::withoutAccessibilityEvents([this, result] { done(result); });
 }
 
 void MascotWindow::placeBesideMainWindow(QPoint offset)
@@ -80,8 +90,6 @@ void MascotWindow::showEvent(QShowEvent *event)
     // a black square first.
     runtime::guarded([this] { platform::setUndrawnAreaPicture(windowHandle(), grab().toImage()); });
     QDialog::showEvent(event);
-    if (!spokenWords().isEmpty())
-        announcer_.say(spokenWords());
 }
 
 void MascotWindow::closeEvent(QCloseEvent *event)

@@ -19,6 +19,8 @@ public:
     // Shows the window without taking the keyboard focus; finished()
     // follows when its time is up.
     void appear();
+    // Her time is up: the window hides, and finished() says so.
+    void disappear(int result);
 
     // What a screen reader says as the window shows.
     virtual QString spokenWords() const { return accessibleName(); }

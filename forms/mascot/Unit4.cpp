@@ -23,5 +23,5 @@ void TformQumbo::Timer1Timer(QObject *)
 {
     Timer1->stop();
     Timer1Interval = kFarewellMs;
-    done(QDialog::Accepted);
+    disappear(QDialog::Accepted);
 }

@@ -4,6 +4,7 @@
 #include "platform/Fonts.h"
 #include "runtime/ErrorGuard.h"
 #include "runtime/Wait.h"
+#include "widgets/QuietStates.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -175,8 +176,10 @@ TformQumboSpk::TformQumboSpk(const QWidget &mainWindow, Announcer &announcer, QW
 void TformQumboSpk::say(Message message, const QString &andThen)
 {
     QWidget *panel = panelOf(message);
-    setAccessibleDescription(phrase::remarkWith(panel->accessibleName(), andThen));
-    panel->setVisible(true);
+    widgets::withoutAccessibilityEvents([&] {
+        setAccessibleDescription(phrase::remarkWith(panel->accessibleName(), andThen));
+        panel->setVisible(true);
+    });
     appear();
 }
 
@@ -211,5 +214,5 @@ void TformQumboSpk::FormClick(QObject *) {}
 void TformQumboSpk::Timer1Timer(QObject *)
 {
     Timer1->stop();
-    done(QDialog::Rejected);
+    disappear(QDialog::Rejected);
 }
