@@ -5,6 +5,7 @@
 #include "FormsFixture.h"
 #include "NoticesShown.h"
 #include "PictureTesting.h"
+#include "SettingsView.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -87,7 +88,7 @@ protected:
             original[i] = picture(i);
         QObject::connect(named<QTabWidget>("PageControl1"), &QTabWidget::currentChanged, Form1,
                          [this](int index) {
-                             pages.push_back({index, viewOpen(), Form1->height(),
+                             pages.push_back({index, settingsViewInSight(), Form1->height(),
                                               state().activity() == Activity::Presentation});
                              if (onPage)
                                  onPage(index);
@@ -112,13 +113,6 @@ protected:
 
     const QImage &picture(int index) { return forms_->pictures().picture(index); }
     bool isReplaced(int index) { return forms_->pictures().ReplacedFlags.at(index) != 0; }
-    // The settings view in sight: the window grown, its cancel button inside.
-    static bool viewOpen()
-    {
-        QWidget *cancel = button("Button3");
-        return Form1->height() == TForm1::kViewHeight && cancel->isVisible() &&
-               Form1->rect().contains(QRect(cancel->mapTo(Form1, QPoint(0, 0)), cancel->size()));
-    }
     // A set's presentation started by the user, to its end.
     void loadAndWait(const std::function<void()> &load)
     {
@@ -219,7 +213,7 @@ TEST_F(PictureSetsTest, NumberSetReplacesEveryPictureAndIsShownPageByPage)
     // Heard too, since the pages turn without a word.
     EXPECT_EQ(notices.said, std::vector<QString>{QStringLiteral("がぞうを よみこみました。みせています")});
 
-    EXPECT_FALSE(viewOpen());
+    EXPECT_FALSE(settingsViewInSight());
     EXPECT_EQ(Form1->height(), TForm1::kCompactHeight);
     EXPECT_TRUE(button("btnView")->isEnabled());
     EXPECT_EQ(named<QStatusBar>("StatusBar1")->y(), 168);
@@ -253,21 +247,21 @@ TEST_F(PictureSetsTest, ThePagesTurnASecondApartUntilTheSlotsComeBack)
 
     ASSERT_EQ(state().activity(), Activity::Presentation);
     EXPECT_EQ(pageControl->currentIndex(), 0);
-    EXPECT_TRUE(viewOpen());
+    EXPECT_TRUE(settingsViewInSight());
     // The slots keep the old pictures until the presentation ends.
     EXPECT_EQ(ballImage("Img1")->picture(), slotBefore);
     for (int page = 1; page <= 4; ++page) {
         SCOPED_TRACE(page);
         ASSERT_TRUE(QTest::qWaitFor([&] { return pageControl->currentIndex() == page; }, 20000));
         EXPECT_EQ(state().activity(), Activity::Presentation);
-        EXPECT_TRUE(viewOpen());
+        EXPECT_TRUE(settingsViewInSight());
         EXPECT_EQ(ballImage("Img1")->picture(), slotBefore);
         EXPECT_GE(turnedAt.back(), page * platform::scaledMs(1000));
     }
     waitUntilIdle();
     EXPECT_GE(elapsed.elapsed(), 5 * platform::scaledMs(1000));
     EXPECT_EQ(pageControl->currentIndex(), 0);
-    EXPECT_FALSE(viewOpen());
+    EXPECT_FALSE(settingsViewInSight());
     EXPECT_TRUE(samePixels(ballImage("Img1")->picture(), numberPicture(0)));
 }
 
@@ -287,7 +281,7 @@ TEST_F(PictureSetsTest, SampleSetByDoubleClickThenTheNumberSetAgain)
     ASSERT_TRUE(prompt.errorReports.isEmpty()) << prompt.errorReports.join('\n').toStdString();
     for (int i = 0; i < kPictureCount; ++i)
         EXPECT_TRUE(samePixels(picture(i), samplePicture(i))) << "index " << i;
-    EXPECT_FALSE(viewOpen());
+    EXPECT_FALSE(settingsViewInSight());
 
     loadAndWait([] { Form1->Button5Click(button("Button5")); });
     for (int i = 0; i < kPictureCount; ++i)
@@ -369,7 +363,7 @@ TEST_F(PictureSetsTest, AFailingFileLeavesEveryPictureAsItWasWithoutPresentation
             EXPECT_TRUE(samePixels(picture(i), original[i])) << "index " << i;
         EXPECT_TRUE(pages.empty());
         EXPECT_TRUE(notices.said.empty()); // the error box says it
-        EXPECT_FALSE(viewOpen());
+        EXPECT_FALSE(settingsViewInSight());
         EXPECT_TRUE(button("btnView")->isEnabled());
         EXPECT_EQ(ballImage("Img2")->picture(), slotBefore);
     }
