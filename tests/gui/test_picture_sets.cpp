@@ -265,6 +265,54 @@ TEST_F(PictureSetsTest, ThePagesTurnASecondApartUntilTheSlotsComeBack)
     EXPECT_TRUE(samePixels(ballImage("Img1")->picture(), numberPicture(0)));
 }
 
+// The pages would turn under the flicker: the draw button, pressed by the
+// pointer, the keyboard or the program, starts nothing until the set has
+// been shown, and then a draw runs as ever.
+TEST_F(PictureSetsTest, TheDrawButtonDoesNothingWhileASetIsPresented)
+{
+    writeSet(numberName, numberPicture);
+    QPushButton *const draw = button("Button6");
+    const QString caption = draw->text();
+    int drawsStarted = 0;
+    std::vector<Activity> afterPresses;
+    QObject context;
+    QObject::connect(&state(), &DrawState::drawStarting, &context, [&drawsStarted] { ++drawsStarted; });
+    // On the third page; the next one waits until this returns.
+    onPage = [&](int page) {
+        if (page != 2 || state().activity() != Activity::Presentation)
+            return;
+        QTest::mouseClick(draw, Qt::LeftButton);
+        draw->setFocus();
+        QTest::keyClick(draw, Qt::Key_Space);
+        Form1->Button1Click(button("Button1"));
+        afterPresses.push_back(state().activity());
+    };
+
+    Form1->Button5Click(button("Button5"));
+    waitUntilIdle();
+
+    EXPECT_EQ(afterPresses, std::vector<Activity>{Activity::Presentation});
+    EXPECT_EQ(drawsStarted, 0);
+    EXPECT_EQ(pageIndices(), (std::vector<int>{1, 2, 3, 4, 0}));
+    EXPECT_EQ(draw->text(), caption);
+    EXPECT_EQ(named<QComboBox>("ComboBox1")->count(), 0);
+    for (platform::BallImage *slot : slotImages())
+        EXPECT_TRUE(samePixels(slot->picture(), numberPicture(0)));
+
+    onPage = nullptr;
+    QTest::mouseClick(draw, Qt::LeftButton);
+    EXPECT_TRUE(state().isDrawing());
+    waitUntilIdle();
+    EXPECT_EQ(drawsStarted, 1);
+    EXPECT_EQ(named<QComboBox>("ComboBox1")->count(), 50);
+    EXPECT_EQ(draw->text(), caption);
+    // The draw shows its numbers in the set's pictures.
+    for (int p = 0; p < 6; ++p)
+        EXPECT_TRUE(samePixels(slotImages()[p]->picture(), numberPicture(table().result(p, 49))))
+            << "slot " << p + 1;
+    EXPECT_TRUE(prompt.errorReports.isEmpty()) << prompt.errorReports.join('\n').toStdString();
+}
+
 TEST_F(PictureSetsTest, SampleSetByDoubleClickThenTheNumberSetAgain)
 {
     writeSet(sampleName, samplePicture);
