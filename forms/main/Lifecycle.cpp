@@ -200,4 +200,8 @@ void TForm1::closeEvent(QCloseEvent *event)
     }
     event->ignore();
     runtime::guarded([this] { state_.requestClose(); });
+    // Let through at once, the close has begun inside this event: the
+    // window goes now, as a closed window does, while the farewell shows.
+    if (state_.isClosing())
+        event->accept();
 }

@@ -33,7 +33,10 @@ protected:
             c[p] = state.table().result(p, d);
         return c;
     }
-    void untilActivity(Activity wanted) { QTRY_VERIFY_WITH_TIMEOUT(state.activity() == wanted, 10000); }
+    void untilActivity(Activity wanted)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return state.activity() == wanted; }, 10000));
+    }
     // Offers until one is not refused; the refusal remark is let go at once.
     void fix(int slot, int number)
     {
@@ -114,7 +117,7 @@ TEST_F(DrawStateTest, ResetStopsTheFlicker)
     });
     QSignalSpy ended(&state, &DrawState::flickerEnded);
     ASSERT_TRUE(state.startDraw());
-    QTRY_VERIFY_WITH_TIMEOUT(state.isIdle(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state.isIdle(); }, 10000));
     EXPECT_EQ(shown, 10);
     ASSERT_EQ(ended.count(), 1);
     EXPECT_TRUE(ended.at(0).at(0).toBool());
@@ -194,7 +197,7 @@ TEST_F(DrawStateTest, CloseRequestsAtEveryStep)
         case Activity::ClosingRemark:
             owner.startDraw();
             her.finish();
-            QTRY_VERIFY_WITH_TIMEOUT(owner.activity() == row.activity, 10000);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return owner.activity() == row.activity; }, 10000));
             break;
         case Activity::Refusal:
             EXPECT_FALSE(owner.offerBall(2, 7));

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -62,7 +63,7 @@ protected:
 TEST_F(HighDensityTest, EveryBallImageShowsTheTileAtTheScreensResolution)
 {
     showMain();
-    Form1->fixSlot(2, 12);
+    ASSERT_TRUE(fixByRules(3, 12));
     Form1->btnViewClick(button("btnView"));
     Form2->cbx1->setEditText(QStringLiteral("43"));
 
@@ -87,8 +88,8 @@ TEST_F(HighDensityTest, AUsersBitmapShowsItsTopLeftLogicalPixels)
 {
     showMain();
     const QImage big = pattern(100, 100);
-    Form1->replacePicture(5, big);
-    Form1->fixSlot(0, 5);
+    forms_->pictures().Pictures->at(5) = big;
+    ASSERT_TRUE(fixByRules(1, 5));
 
     const QImage expected =
         big.copy(0, 0, 38, 38).scaled(QSize(38, 38) * ratio(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -97,8 +98,8 @@ TEST_F(HighDensityTest, AUsersBitmapShowsItsTopLeftLogicalPixels)
 
 TEST_F(HighDensityTest, TheMascotIsDrawnAtTheScreensResolution)
 {
-    showMain();
-    formQumbo->ShowModal();
+    // The greeting shows her face.
+    showMainGreeted();
 
     const QPixmap picture = formQumbo->Image1->pixmap();
     EXPECT_EQ(picture.devicePixelRatio(), ratio());
@@ -109,6 +110,8 @@ TEST_F(HighDensityTest, TheMascotIsDrawnAtTheScreensResolution)
     // The talking picture in its own colours, balloon and cheeks included:
     // nothing may draw it as a greyed, disabled picture.
     formQumboSpk->say(Message::Opening);
+    // Drawn once her time is up, with the balloon's words taken down.
+    ASSERT_TRUE(QTest::qWaitFor([] { return !formQumboSpk->isVisible(); }, 20000));
     EXPECT_TRUE(samePixels(shown(formQumboSpk),
                            asset(QStringLiteral("qumbo_speak")).copy(0, 0, 292 * ratio(), 273 * ratio())));
 }

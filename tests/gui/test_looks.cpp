@@ -3,6 +3,7 @@
 #include "FormsFixture.h"
 #include "Grabs.h"
 #include "PictureTesting.h"
+#include "ScopedEnvironment.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,13 +75,13 @@ TEST_F(LooksTest, PaletteLooksTheSameWhileADrawLocksIt)
     const QImage atRest = Form3->grab().toImage();
     QImage locked;
     bool enabledWhileDrawing = true;
-    QObject::connect(Form1, &TForm1::combinationShown, Form1, [&](int d) {
+    QObject::connect(&state(), &DrawState::frameShown, Form1, [&](int d) {
         if (d != 5)
             return;
         enabledWhileDrawing = Form3->isEnabled();
         locked = Form3->grab().toImage();
     });
-    Form1->Button1Click(button("Button6"));
+    drawToTheEnd();
     EXPECT_FALSE(enabledWhileDrawing);
     ASSERT_FALSE(locked.isNull());
     keepGrab(atRest, QStringLiteral("Form3-at-rest.png"));
@@ -98,9 +99,9 @@ TEST_F(LooksTest, OpenSlotsTakeTheWindowsColour)
     QApplication::setPalette(theme);
     Form1->Button2Click(button("Button2"));
     // Slot 2 as a drop leaves it, then released by a double-click.
-    Form1->fixSlot(1, 7);
+    ASSERT_TRUE(fixByRules(2, 7));
     QTest::mouseDClick(textLabel("lbF2"), Qt::LeftButton);
-    ASSERT_FALSE(Form1->drawTable().isFixed(1));
+    ASSERT_FALSE(table().isFixed(1));
 
     const QImage shot = Form1->grab().toImage();
     keepGrab(shot, QStringLiteral("Form1-theme.png"));
@@ -119,8 +120,8 @@ TEST_F(LooksTest, SetPicturesAreOpaque)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    Form1->setProgramFolder(dir.path());
-    const QString folder = dir.filePath(QStringLiteral("picture"));
+    const ScopedEnvironmentVariable data("XDG_DATA_HOME", QFile::encodeName(dir.path()).constData());
+    const QString folder = dir.filePath(QStringLiteral("zawamori/picture"));
     ASSERT_TRUE(QDir().mkpath(folder));
     for (int i = 0; i < kPictureCount; ++i) {
         const QString file = folder + QStringLiteral("/%1.bmp").arg(i, 2, 10, QLatin1Char('0'));
@@ -133,9 +134,10 @@ TEST_F(LooksTest, SetPicturesAreOpaque)
         }
     }
     Form1->Button5Click(button("Button5"));
+    waitUntilIdle();
     ASSERT_TRUE(prompt.errorReports.isEmpty()) << prompt.errorReports.join('\n').toStdString();
 
-    Form1->fixSlot(0, 5); // a navy square behind slot 1
+    ASSERT_TRUE(fixByRules(1, 5)); // a navy square behind slot 1
     const QImage shot = Form1->grab().toImage();
     keepGrab(shot, QStringLiteral("Form1-set-picture.png"));
     const QPoint ball = ballImage("Img1")->pos();

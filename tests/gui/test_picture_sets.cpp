@@ -1,15 +1,19 @@
 // Whole picture sets from the picture folder: loading, the page-by-page
 // presentation, the slot refresh, and loads that fail part-way and change
 // nothing.
+#include "CopyOfThisProgram.h"
 #include "FormsFixture.h"
 #include "NoticesShown.h"
 #include "PictureTesting.h"
+#include "SettingsView.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -18,6 +22,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -45,11 +50,20 @@ QImage samplePicture(int i)
     return solid(38, 38, qRgb(200, i * 5, 40));
 }
 
+// The page control's page as it turned, what the window showed then, and
+// whether the presentation was still going on.
 struct PageShown {
     int index;
     bool viewOpen;
     int height;
+    bool presenting;
 };
+
+// The folder the program looks in first: picture/ beside the executable.
+QString besideFolder()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/picture");
+}
 
 class PictureSetsTest : public FormsFixture {
 protected:
@@ -61,15 +75,21 @@ protected:
         savedXdgDataHome = qgetenv("XDG_DATA_HOME");
         savedHome = qgetenv("HOME");
         qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("user-data")).toLocal8Bit());
+        // Only a copy started from a folder of a test's own has pictures
+        // beside it; the test programs' folder must have none, or every set
+        // would come from there.
+        if (caseOfThisCopy() < 0) {
+            ASSERT_FALSE(QFileInfo::exists(besideFolder())) << besideFolder().toStdString();
+        }
         // Greeted already: a greeting that this platform may start at any
         // moment would add its own words to what a load is heard to say.
         showMainGreeted();
-        useAppDir(dir.path());
         for (int i = 0; i < kPictureCount; ++i)
-            original[i] = Form1->picture(i);
+            original[i] = picture(i);
         QObject::connect(named<QTabWidget>("PageControl1"), &QTabWidget::currentChanged, Form1,
                          [this](int index) {
-                             pages.push_back({index, Form1->isViewOpen(), Form1->height()});
+                             pages.push_back({index, settingsViewInSight(), Form1->height(),
+                                              state().activity() == Activity::Presentation});
                              if (onPage)
                                  onPage(index);
                          });
@@ -77,6 +97,8 @@ protected:
 
     void TearDown() override
     {
+        // What a test's own lambda captured is gone by now.
+        onPage = nullptr;
         restore("XDG_DATA_HOME", savedXdgDataHome);
         restore("HOME", savedHome);
         FormsFixture::TearDown();
@@ -89,12 +111,14 @@ protected:
             qputenv(name, value);
     }
 
-    void useAppDir(const QString &folder)
+    const QImage &picture(int index) { return forms_->pictures().picture(index); }
+    bool isReplaced(int index) { return forms_->pictures().ReplacedFlags.at(index) != 0; }
+    // A set's presentation started by the user, to its end.
+    void loadAndWait(const std::function<void()> &load)
     {
-        Form1->setProgramFolder(folder);
-        appDir = folder;
+        load();
+        waitUntilIdle();
     }
-    QString pictureFolder() const { return appDir + QStringLiteral("/picture"); }
     // The label that loads the sample set, built with the view's rows when
     // the view first opens; the view is closed again.
     static widgets::Label *sampleLabel()
@@ -105,20 +129,19 @@ protected:
         }
         return textLabel("Label48");
     }
-    static void restorePictures(const std::array<QImage, kPictureCount> &pictures)
+    void restorePictures(const std::array<QImage, kPictureCount> &pictures)
     {
-        for (int i = 0; i < kPictureCount; ++i)
-            Form1->replacePicture(i, pictures[i]);
+        *forms_->pictures().Pictures = pictures;
     }
     static QString userPictureFolder()
     {
         return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/zawamori/picture");
     }
 
-    // Writes the files of indices first..last into the picture folder.
+    // Writes the files of indices first..last into the user's picture folder.
     void writeSet(const NameOf &name, const std::function<QImage(int)> &image, int first = 0, int last = 43)
     {
-        writeSetIn(pictureFolder(), name, image, first, last);
+        writeSetIn(userPictureFolder(), name, image, first, last);
     }
     static void writeSetIn(const QString &folder, const NameOf &name, const std::function<QImage(int)> &image,
                            int first = 0, int last = 43)
@@ -137,7 +160,6 @@ protected:
     }
 
     QTemporaryDir dir;
-    QString appDir;
     std::array<QImage, kPictureCount> original;
     std::vector<PageShown> pages;
     std::function<void(int)> onPage;
@@ -155,7 +177,7 @@ TEST_F(PictureSetsTest, NumberSetReplacesEveryPictureAndIsShownPageByPage)
     prompt.fileAnswers << pick;
     Form1->ImgSetOld1ContextPopup(currentPictureImage(3));
     Form1->N1Click(named<QAction>("N1"));
-    ASSERT_TRUE(Form1->isReplaced(3));
+    ASSERT_TRUE(isReplaced(3));
     Form1->Button3Click(button("Button3"));
     prompt.clear();
     named<QTabWidget>("PageControl1")->setCurrentIndex(2);
@@ -168,24 +190,30 @@ TEST_F(PictureSetsTest, NumberSetReplacesEveryPictureAndIsShownPageByPage)
     QElapsedTimer elapsed;
     elapsed.start();
     button("Button5")->click();
+    // The click starts the presentation and returns; the pages turn on their own.
+    EXPECT_EQ(state().activity(), Activity::Presentation);
+    waitUntilIdle();
     const qint64 took = elapsed.elapsed();
 
     ASSERT_TRUE(prompt.errorReports.isEmpty()) << prompt.errorReports.join('\n').toStdString();
     for (int i = 0; i < kPictureCount; ++i)
-        EXPECT_TRUE(samePixels(Form1->picture(i), numberPicture(i))) << "index " << i;
+        EXPECT_TRUE(samePixels(picture(i), numberPicture(i))) << "index " << i;
 
     // Opening shows the first page; then the four others in turn, with the
-    // view open; closing it goes back to the first page.
+    // view open; closing it goes back to the first page, after the end.
     EXPECT_EQ(pageIndices(), (std::vector<int>{0, 1, 2, 3, 4, 0}));
     for (std::size_t i = 0; i + 1 < pages.size(); ++i) {
         EXPECT_TRUE(pages[i].viewOpen) << "page " << pages[i].index;
         EXPECT_EQ(pages[i].height, TForm1::kViewHeight) << "page " << pages[i].index;
+        EXPECT_TRUE(pages[i].presenting) << "page " << pages[i].index;
     }
+    ASSERT_FALSE(pages.empty());
+    EXPECT_FALSE(pages.back().presenting);
     EXPECT_GE(took, 5 * runtime::scaledMs(1000));
     // Heard too, since the pages turn without a word.
     EXPECT_EQ(notices.said, std::vector<QString>{QStringLiteral("がぞうを よみこみました。みせています")});
 
-    EXPECT_FALSE(Form1->isViewOpen());
+    EXPECT_FALSE(settingsViewInSight());
     EXPECT_EQ(Form1->height(), TForm1::kCompactHeight);
     EXPECT_TRUE(button("btnView")->isEnabled());
     EXPECT_EQ(named<QStatusBar>("StatusBar1")->y(), 168);
@@ -193,7 +221,7 @@ TEST_F(PictureSetsTest, NumberSetReplacesEveryPictureAndIsShownPageByPage)
     for (int i = 0; i < kPictureCount; ++i) {
         EXPECT_TRUE(samePixels(currentPictureImage(i)->picture(), numberPicture(i))) << "index " << i;
         EXPECT_TRUE(replacementImage(i)->picture().isNull()) << "index " << i;
-        EXPECT_FALSE(Form1->isReplaced(i)) << "index " << i;
+        EXPECT_FALSE(isReplaced(i)) << "index " << i;
     }
     // After a reset the history is empty: every open slot shows the new blank ball.
     for (widgets::BallImage *slot : slotImages())
@@ -201,6 +229,88 @@ TEST_F(PictureSetsTest, NumberSetReplacesEveryPictureAndIsShownPageByPage)
     // The palette copies the pictures only when it is shown.
     for (int n = 1; n <= 43; ++n)
         EXPECT_EQ(Form3->imgPic[n]->picture(), paletteBefore[n]) << "ball " << n;
+}
+
+// Each scaled second the next page, with the view in sight all along; the
+// slots come back only once the last page has had its second.
+TEST_F(PictureSetsTest, ThePagesTurnASecondApartUntilTheSlotsComeBack)
+{
+    writeSet(numberName, numberPicture);
+    auto *pageControl = named<QTabWidget>("PageControl1");
+    const QImage slotBefore = ballImage("Img1")->picture();
+    QElapsedTimer elapsed;
+    std::vector<qint64> turnedAt;
+    onPage = [&](int) { turnedAt.push_back(elapsed.elapsed()); };
+
+    elapsed.start();
+    Form1->Button5Click(button("Button5"));
+
+    ASSERT_EQ(state().activity(), Activity::Presentation);
+    EXPECT_EQ(pageControl->currentIndex(), 0);
+    EXPECT_TRUE(settingsViewInSight());
+    // The slots keep the old pictures until the presentation ends.
+    EXPECT_EQ(ballImage("Img1")->picture(), slotBefore);
+    for (int page = 1; page <= 4; ++page) {
+        SCOPED_TRACE(page);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pageControl->currentIndex() == page; }, 20000));
+        EXPECT_EQ(state().activity(), Activity::Presentation);
+        EXPECT_TRUE(settingsViewInSight());
+        EXPECT_EQ(ballImage("Img1")->picture(), slotBefore);
+        EXPECT_GE(turnedAt.back(), page * runtime::scaledMs(1000));
+    }
+    waitUntilIdle();
+    EXPECT_GE(elapsed.elapsed(), 5 * runtime::scaledMs(1000));
+    EXPECT_EQ(pageControl->currentIndex(), 0);
+    EXPECT_FALSE(settingsViewInSight());
+    EXPECT_TRUE(samePixels(ballImage("Img1")->picture(), numberPicture(0)));
+}
+
+// The pages would turn under the flicker: the draw button, pressed by the
+// pointer, the keyboard or the program, starts nothing until the set has
+// been shown, and then a draw runs as ever.
+TEST_F(PictureSetsTest, TheDrawButtonDoesNothingWhileASetIsPresented)
+{
+    writeSet(numberName, numberPicture);
+    QPushButton *const draw = button("Button6");
+    const QString caption = draw->text();
+    int drawsStarted = 0;
+    std::vector<Activity> afterPresses;
+    QObject context;
+    QObject::connect(&state(), &DrawState::drawStarting, &context, [&drawsStarted] { ++drawsStarted; });
+    // On the third page; the next one waits until this returns.
+    onPage = [&](int page) {
+        if (page != 2 || state().activity() != Activity::Presentation)
+            return;
+        QTest::mouseClick(draw, Qt::LeftButton);
+        draw->setFocus();
+        QTest::keyClick(draw, Qt::Key_Space);
+        Form1->Button1Click(button("Button1"));
+        afterPresses.push_back(state().activity());
+    };
+
+    Form1->Button5Click(button("Button5"));
+    waitUntilIdle();
+
+    EXPECT_EQ(afterPresses, std::vector<Activity>{Activity::Presentation});
+    EXPECT_EQ(drawsStarted, 0);
+    EXPECT_EQ(pageIndices(), (std::vector<int>{1, 2, 3, 4, 0}));
+    EXPECT_EQ(draw->text(), caption);
+    EXPECT_EQ(named<QComboBox>("ComboBox1")->count(), 0);
+    for (widgets::BallImage *slot : slotImages())
+        EXPECT_TRUE(samePixels(slot->picture(), numberPicture(0)));
+
+    onPage = nullptr;
+    QTest::mouseClick(draw, Qt::LeftButton);
+    EXPECT_TRUE(state().isDrawing());
+    waitUntilIdle();
+    EXPECT_EQ(drawsStarted, 1);
+    EXPECT_EQ(named<QComboBox>("ComboBox1")->count(), 50);
+    EXPECT_EQ(draw->text(), caption);
+    // The draw shows its numbers in the set's pictures.
+    for (int p = 0; p < 6; ++p)
+        EXPECT_TRUE(samePixels(slotImages()[p]->picture(), numberPicture(table().result(p, 49))))
+            << "slot " << p + 1;
+    EXPECT_TRUE(prompt.errorReports.isEmpty()) << prompt.errorReports.join('\n').toStdString();
 }
 
 TEST_F(PictureSetsTest, SampleSetByDoubleClickThenTheNumberSetAgain)
@@ -213,15 +323,17 @@ TEST_F(PictureSetsTest, SampleSetByDoubleClickThenTheNumberSetAgain)
     named<QTabWidget>("PageControl1")->setCurrentWidget(tabSheet(4));
     ASSERT_TRUE(textLabel("Label48")->isVisible());
     QTest::mouseDClick(textLabel("Label48"), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(state().activity(), Activity::Presentation);
+    waitUntilIdle();
 
     ASSERT_TRUE(prompt.errorReports.isEmpty()) << prompt.errorReports.join('\n').toStdString();
     for (int i = 0; i < kPictureCount; ++i)
-        EXPECT_TRUE(samePixels(Form1->picture(i), samplePicture(i))) << "index " << i;
-    EXPECT_FALSE(Form1->isViewOpen());
+        EXPECT_TRUE(samePixels(picture(i), samplePicture(i))) << "index " << i;
+    EXPECT_FALSE(settingsViewInSight());
 
-    Form1->Button5Click(button("Button5"));
+    loadAndWait([] { Form1->Button5Click(button("Button5")); });
     for (int i = 0; i < kPictureCount; ++i)
-        EXPECT_TRUE(samePixels(Form1->picture(i), numberPicture(i))) << "index " << i;
+        EXPECT_TRUE(samePixels(picture(i), numberPicture(i))) << "index " << i;
 }
 
 // A set loads whole or not at all: one bad file keeps every picture as it
@@ -266,17 +378,14 @@ TEST_F(PictureSetsTest, AFailingFileLeavesEveryPictureAsItWasWithoutPresentation
     int caseNumber = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        const QString appDir = dir.filePath(QString::number(++caseNumber));
-        ASSERT_TRUE(QDir().mkpath(appDir));
-        useAppDir(appDir);
+        // A user's folder of the case's own.
+        qputenv("XDG_DATA_HOME", dir.filePath(QString::number(++caseNumber)).toLocal8Bit());
         restorePictures(original);
         const NameOf name = c.sample ? NameOf(sampleName) : NameOf(numberName);
-        const auto picture = c.sample ? samplePicture : numberPicture;
+        const auto setPicture = c.sample ? samplePicture : numberPicture;
         if (c.lastWritten >= 0)
-            writeSet(name, picture, 0, c.lastWritten);
-        // With no folder beside the executable the per-user folder is the one tried.
-        const QString folder = c.lastWritten >= 0 ? pictureFolder() : userPictureFolder();
-        const QString failingPath = folder + QLatin1Char('/') + name(c.failing);
+            writeSet(name, setPicture, 0, c.lastWritten);
+        const QString failingPath = userPictureFolder() + QLatin1Char('/') + name(c.failing);
         if (c.spoil)
             c.spoil(failingPath);
         else
@@ -290,6 +399,8 @@ TEST_F(PictureSetsTest, AFailingFileLeavesEveryPictureAsItWasWithoutPresentation
             label48->doubleClicked();
         else
             button("Button5")->click();
+        // A presentation would have begun with the click.
+        EXPECT_TRUE(state().isIdle());
 
         const QString reported = c.text.isEmpty()
                                      ? QStringLiteral("ファイル ") + QDir::toNativeSeparators(failingPath) +
@@ -297,10 +408,10 @@ TEST_F(PictureSetsTest, AFailingFileLeavesEveryPictureAsItWasWithoutPresentation
                                      : c.text;
         EXPECT_EQ(prompt.errorReports, QStringList{reported});
         for (int i = 0; i < kPictureCount; ++i)
-            EXPECT_TRUE(samePixels(Form1->picture(i), original[i])) << "index " << i;
+            EXPECT_TRUE(samePixels(picture(i), original[i])) << "index " << i;
         EXPECT_TRUE(pages.empty());
         EXPECT_TRUE(notices.said.empty()); // the error box says it
-        EXPECT_FALSE(Form1->isViewOpen());
+        EXPECT_FALSE(settingsViewInSight());
         EXPECT_TRUE(button("btnView")->isEnabled());
         EXPECT_EQ(ballImage("Img2")->picture(), slotBefore);
     }
@@ -308,6 +419,8 @@ TEST_F(PictureSetsTest, AFailingFileLeavesEveryPictureAsItWasWithoutPresentation
 
 // The folder beside the executable wins whenever it exists, complete or not;
 // otherwise the per-user folder is read, and a message names the file tried.
+// Only a copy of this program, in a folder of the test's own, has a folder
+// beside it to fill: the cases that need one run there.
 TEST_F(PictureSetsTest, PictureFolderBesideTheExecutableElseThePerUserOne)
 {
     const auto userPicture = [](int i) { return solid(38, 38, qRgb(30, 200, i * 5)); };
@@ -330,20 +443,27 @@ TEST_F(PictureSetsTest, PictureFolderBesideTheExecutableElseThePerUserOne)
         {"neither", Files::None, Files::None, Base::XdgDataHome, false, Source::User, 0},
         {"beside incomplete, per-user complete", Files::UpToNine, Files::All, Base::XdgDataHome, false,
          Source::Beside, 10},
+        {"beside incomplete, sample set", Files::UpToNine, Files::All, Base::XdgDataHome, true,
+         Source::Beside, 10},
         {"XDG_DATA_HOME unset: ~/.local/share", Files::None, Files::All, Base::Unset, false, Source::User},
         {"XDG_DATA_HOME relative: ignored", Files::None, Files::None, Base::Relative, false, Source::User, 0},
     };
 
+    const int ownCase = caseOfThisCopy();
     widgets::Label *const label48 = sampleLabel();
-    int caseNumber = 0;
-    for (const auto &c : cases) {
+    for (int caseNumber = 0; caseNumber < static_cast<int>(std::size(cases)); ++caseNumber) {
+        const auto &c = cases[caseNumber];
         SCOPED_TRACE(c.what);
-        const QString root = dir.filePath(QStringLiteral("folders-%1").arg(++caseNumber));
-        const QString appDir = root + QStringLiteral("/app");
+        if (ownCase >= 0 && caseNumber != ownCase)
+            continue;
+        const QString root = dir.filePath(QStringLiteral("folders-%1").arg(caseNumber));
+        if (ownCase < 0 && c.beside != Files::None) {
+            ASSERT_TRUE(QDir().mkpath(root));
+            EXPECT_TRUE(passesInACopyIn(root, caseNumber));
+            continue;
+        }
         const QString home = root + QStringLiteral("/home");
-        ASSERT_TRUE(QDir().mkpath(appDir));
         ASSERT_TRUE(QDir().mkpath(home));
-        useAppDir(appDir);
         qputenv("HOME", home.toLocal8Bit());
         QString userFolder = home + QStringLiteral("/.local/share/zawamori/picture");
         if (c.base == Base::XdgDataHome) {
@@ -360,7 +480,7 @@ TEST_F(PictureSetsTest, PictureFolderBesideTheExecutableElseThePerUserOne)
             if (files != Files::None)
                 writeSetIn(folder, name, image, 0, files == Files::All ? 43 : 9);
         };
-        write(c.beside, pictureFolder(), besidePicture);
+        write(c.beside, besideFolder(), besidePicture);
         write(c.user, userFolder, userPicture);
         restorePictures(original);
         prompt.clear();
@@ -369,8 +489,9 @@ TEST_F(PictureSetsTest, PictureFolderBesideTheExecutableElseThePerUserOne)
             label48->doubleClicked();
         else
             QTest::keyClick(button("Button5"), Qt::Key_Space);
+        waitUntilIdle();
 
-        const QString folder = c.read == Source::Beside ? pictureFolder() : userFolder;
+        const QString folder = c.read == Source::Beside ? besideFolder() : userFolder;
         const std::function<QImage(int)> expected =
             c.read == Source::Beside ? std::function<QImage(int)>(besidePicture) : userPicture;
         // A failure keeps every picture as it was.
@@ -383,9 +504,9 @@ TEST_F(PictureSetsTest, PictureFolderBesideTheExecutableElseThePerUserOne)
                       QStringList{QStringLiteral("ファイル ") + path + QStringLiteral(" は開けません")});
         }
         for (int i = 0; i < loaded; ++i)
-            EXPECT_TRUE(samePixels(Form1->picture(i), expected(i))) << "index " << i;
+            EXPECT_TRUE(samePixels(picture(i), expected(i))) << "index " << i;
         for (int i = loaded; i < kPictureCount; ++i)
-            EXPECT_TRUE(samePixels(Form1->picture(i), original[i])) << "index " << i;
+            EXPECT_TRUE(samePixels(picture(i), original[i])) << "index " << i;
     }
 }
 
@@ -394,14 +515,14 @@ TEST_F(PictureSetsTest, PicturesKeepWhatCanBeShownAndDrawUnscaledFromTheTopLeft)
     const QImage big = pattern(100, 100);
     const QImage small = solid(20, 20, qRgb(255, 0, 0));
     writeSet(numberName, [&](int i) { return i == 0 ? big : i == 7 ? small : numberPicture(i); });
-    Form1->fixSlot(0, 7);
+    ASSERT_TRUE(fixByRules(1, 7));
 
-    Form1->Button5Click(button("Button5"));
+    loadAndWait([] { Form1->Button5Click(button("Button5")); });
     ASSERT_TRUE(prompt.errorReports.isEmpty()) << prompt.errorReports.join('\n').toStdString();
     // A ball image shows at most its top-left 38 x 38: a larger picture keeps
     // just that, a smaller one its own size.
-    EXPECT_EQ(Form1->picture(0).size(), QSize(38, 38));
-    EXPECT_EQ(Form1->picture(7).size(), QSize(20, 20));
+    EXPECT_EQ(picture(0).size(), QSize(38, 38));
+    EXPECT_EQ(picture(7).size(), QSize(20, 20));
     EXPECT_EQ(currentPictureImage(0)->picture().size(), QSize(38, 38));
 
     const QImage window = Form1->grab().toImage();
@@ -421,16 +542,16 @@ TEST_F(PictureSetsTest, SlotsShowFixedNumbersWhereFixedAndTheShownDrawElsewhere)
 {
     writeSet(numberName, numberPicture);
     // The history shows draw 3; 21 is fixed at slot 4 since.
-    Form1->Button1Click(button("Button6"));
+    drawToTheEnd();
     named<QComboBox>("ComboBox1")->setCurrentIndex(2);
     Form1->ComboBox1Change(named<QComboBox>("ComboBox1"));
     std::array<int, 6> shown{};
     for (int p = 0; p < 6; ++p)
-        shown[p] = Form1->drawTable().result(p, 2);
+        shown[p] = table().result(p, 2);
     shown[3] = 21;
-    Form1->fixSlot(3, 21);
+    ASSERT_TRUE(fixByRules(4, 21));
 
-    Form1->Button5Click(button("Button5"));
+    loadAndWait([] { Form1->Button5Click(button("Button5")); });
 
     for (int p = 0; p < 6; ++p)
         EXPECT_TRUE(samePixels(slotImages()[p]->picture(), numberPicture(shown[p]))) << "slot " << p + 1;
@@ -438,9 +559,9 @@ TEST_F(PictureSetsTest, SlotsShowFixedNumbersWhereFixedAndTheShownDrawElsewhere)
     // With an empty history the open slots take draw 1, all zero after a
     // reset: the new blank ball.
     Form1->Button2Click(button("Button2"));
-    Form1->fixSlot(5, 43);
+    ASSERT_TRUE(fixByRules(6, 43));
     writeSet(numberName, [](int i) { return solid(38, 38, qRgb(i, 255 - i, 7)); });
-    Form1->Button5Click(button("Button5"));
+    loadAndWait([] { Form1->Button5Click(button("Button5")); });
     for (int p = 0; p < 5; ++p)
         EXPECT_TRUE(samePixels(slotImages()[p]->picture(), solid(38, 38, qRgb(0, 255, 7))))
             << "slot " << p + 1;
@@ -456,11 +577,17 @@ TEST_F(PictureSetsTest, ClosingTheWindowDuringThePresentationStopsItBeforeTheSlo
         if (index == 2)
             QTimer::singleShot(0, Form1, [] { Form1->close(); });
     };
+    bool closed = false;
+    QObject::connect(&state(), &DrawState::closed, Form1, [&closed] { closed = true; });
 
     Form1->Button5Click(button("Button5"));
 
-    EXPECT_TRUE(Form1->isClosing());
-    EXPECT_TRUE(Form1->picturesReleased());
+    // Not kept waiting by the presentation: the farewell, and the end.
+    ASSERT_TRUE(QTest::qWaitFor([&closed] { return closed; }, 20000));
+    EXPECT_TRUE(state().isClosing());
+    EXPECT_TRUE(forms_->pictures().released());
+    // Longer than the pages left would have taken: none of them comes.
+    runtime::waitProcessingEvents(4 * runtime::scaledMs(1000));
     EXPECT_EQ(pageIndices(), (std::vector<int>{1, 2}));
     for (widgets::BallImage *slot : slotImages())
         EXPECT_EQ(slot->picture(), slotBefore);
@@ -470,7 +597,6 @@ TEST_F(PictureSetsTest, ClosingTheWindowDuringThePresentationStopsItBeforeTheSlo
 TEST_F(PictureSetsTest, TabAndSpaceLoadTheNumberSetWhileTheWindowIsCompact)
 {
     writeSet(numberName, numberPicture);
-    Form1->skipGreeting();
     QApplication::setActiveWindow(Form1);
     button("Button2")->setFocus();
     for (int i = 0; i < 3; ++i)
@@ -479,9 +605,10 @@ TEST_F(PictureSetsTest, TabAndSpaceLoadTheNumberSetWhileTheWindowIsCompact)
     EXPECT_EQ(Form1->height(), TForm1::kCompactHeight);
 
     QTest::keyClick(button("Button5"), Qt::Key_Space);
+    waitUntilIdle();
 
     for (int i = 0; i < kPictureCount; ++i)
-        EXPECT_TRUE(samePixels(Form1->picture(i), numberPicture(i))) << "index " << i;
+        EXPECT_TRUE(samePixels(picture(i), numberPicture(i))) << "index " << i;
     EXPECT_EQ(pageIndices(), (std::vector<int>{1, 2, 3, 4, 0}));
     EXPECT_EQ(Form1->height(), TForm1::kCompactHeight);
 }

@@ -2,6 +2,7 @@
 // from bitmap files and applying them.
 #include "FormsFixture.h"
 #include "PictureTesting.h"
+#include "SettingsView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,9 +27,25 @@ protected:
     {
         FormsFixture::SetUp();
         ASSERT_TRUE(dir.isValid());
-        showMain();
+        // Greeted already: the greeting would come with the first activation.
+        showMainGreeted();
         for (int i = 0; i < kPictureCount; ++i)
-            original[i] = Form1->picture(i);
+            original[i] = picture(i);
+    }
+
+    const QImage &picture(int index) { return forms_->pictures().picture(index); }
+    void replacePicture(int index, const QImage &image) { forms_->pictures().Pictures->at(index) = image; }
+    bool isReplaced(int index) { return forms_->pictures().ReplacedFlags.at(index) != 0; }
+    // The index the menu's item replaces, as its file dialog names it; the
+    // dialog is cancelled.
+    QString indexTheMenuReplaces()
+    {
+        prompt.fileAnswers << QString();
+        named<QAction>("N1")->trigger();
+        const QString title = prompt.fileDialogTitles.value(prompt.fileDialogTitles.size() - 1);
+        if (!title.startsWith(kTitleHead) || !title.endsWith(kTitleTail))
+            return QStringLiteral("(no dialog: %1)").arg(title);
+        return title.mid(kTitleHead.size(), title.size() - kTitleHead.size() - kTitleTail.size());
     }
 
     QString bmp(const QString &name, const QImage &image)
@@ -60,47 +77,46 @@ TEST_F(PictureViewTest, OpeningFillsTheRowsAndClosingLeavesThemAsTheyAre)
     // A pick left over from an earlier opening, and picture 9's menu asked for.
     Form1->btnViewClick(button("btnView"));
     pick(3, bmp(QStringLiteral("earlier.bmp"), solid(38, 38, qRgb(0, 255, 0))));
-    ASSERT_TRUE(Form1->isReplaced(3));
+    ASSERT_TRUE(isReplaced(3));
     Form1->ImgSetOld1ContextPopup(currentPictureImage(9));
     Form1->Button3Click(button("Button3"));
-    Form1->replacePicture(5, red);
+    replacePicture(5, red);
     named<QTabWidget>("PageControl1")->setCurrentIndex(3);
     const QImage slotBefore = ballImage("Img1")->picture();
 
     Form1->btnViewClick(button("btnView"));
 
-    EXPECT_TRUE(Form1->isViewOpen());
+    EXPECT_TRUE(settingsViewInSight());
     EXPECT_EQ(Form1->height(), TForm1::kViewHeight);
     EXPECT_FALSE(button("btnView")->isEnabled());
     EXPECT_EQ(named<QStatusBar>("StatusBar1")->y(), 360);
     EXPECT_EQ(named<QTabWidget>("PageControl1")->currentWidget(), tabSheet(0));
     for (int i = 0; i < kPictureCount; ++i) {
-        EXPECT_TRUE(samePixels(currentPictureImage(i)->picture(), Form1->picture(i))) << "index " << i;
+        EXPECT_TRUE(samePixels(currentPictureImage(i)->picture(), picture(i))) << "index " << i;
         EXPECT_TRUE(shownNew(i).isNull()) << "index " << i;
-        EXPECT_FALSE(Form1->isReplaced(i)) << "index " << i;
+        EXPECT_FALSE(isReplaced(i)) << "index " << i;
     }
     EXPECT_TRUE(samePixels(currentPictureImage(5)->picture(), red));
-    EXPECT_EQ(Form1->replaceIndex(), 9);
+    EXPECT_EQ(indexTheMenuReplaces(), QStringLiteral("9"));
     EXPECT_EQ(ballImage("Img1")->picture(), slotBefore);
 
     pick(4, bmp(QStringLiteral("pick.bmp"), solid(38, 38, qRgb(0, 0, 255))));
     named<QTabWidget>("PageControl1")->setCurrentIndex(2);
 
     // Esc presses the cancel button from anywhere in the window.
-    Form1->skipGreeting();
     QApplication::setActiveWindow(Form1);
     button("Button2")->setFocus();
     QTest::keyClick(button("Button2"), Qt::Key_Escape);
 
-    EXPECT_FALSE(Form1->isViewOpen());
+    EXPECT_FALSE(settingsViewInSight());
     EXPECT_EQ(Form1->height(), TForm1::kCompactHeight);
     EXPECT_TRUE(button("btnView")->isEnabled());
     EXPECT_EQ(named<QStatusBar>("StatusBar1")->y(), 168);
     EXPECT_EQ(named<QTabWidget>("PageControl1")->currentIndex(), 2);
-    EXPECT_TRUE(Form1->isReplaced(4));
+    EXPECT_TRUE(isReplaced(4));
     EXPECT_TRUE(samePixels(shownNew(4), solid(38, 38, qRgb(0, 0, 255))));
     // Not applied: the picture set is as it was.
-    EXPECT_TRUE(samePixels(Form1->picture(4), original[4]));
+    EXPECT_TRUE(samePixels(picture(4), original[4]));
     EXPECT_TRUE(prompt.errorReports.isEmpty()) << prompt.errorReports.join('\n').toStdString();
 }
 
@@ -108,11 +124,12 @@ TEST_F(PictureViewTest, ContextMenuRemembersTheIndexOfTheCurrentPictureOnly)
 {
     Form1->btnViewClick(button("btnView"));
     Form1->ImgSetOld1ContextPopup(currentPictureImage(43));
-    EXPECT_EQ(Form1->replaceIndex(), 43);
+    EXPECT_EQ(indexTheMenuReplaces(), QStringLiteral("43"));
     Form1->ImgSetOld1ContextPopup(replacementImage(12));
     Form1->ImgSetOld1ContextPopup(ballImage("Img3"));
     Form1->ImgSetOld1ContextPopup(nullptr);
-    EXPECT_EQ(Form1->replaceIndex(), 43);
+    EXPECT_EQ(indexTheMenuReplaces(), QStringLiteral("43"));
+    prompt.clear();
 
     // A real right-click on the blank ball's image: the menu opens at the
     // mouse, and its one item asks for a file for index 0.
@@ -131,7 +148,6 @@ TEST_F(PictureViewTest, ContextMenuRemembersTheIndexOfTheCurrentPictureOnly)
     QApplication::sendEvent(currentPictureImage(0), &event);
 
     EXPECT_TRUE(menuSeen);
-    EXPECT_EQ(Form1->replaceIndex(), 0);
     EXPECT_EQ(prompt.fileDialogTitles, QStringList{kTitleHead + QStringLiteral("0") + kTitleTail});
 }
 
@@ -142,39 +158,38 @@ TEST_F(PictureViewTest, PickingTwiceKeepsTheSecondAndApplyingTakesIt)
     pick(7, QString()); // cancelled: nothing at all happens
     EXPECT_EQ(prompt.fileDialogTitles, QStringList{kTitleHead + QStringLiteral("7") + kTitleTail});
     EXPECT_TRUE(shownNew(7).isNull());
-    EXPECT_FALSE(Form1->isReplaced(7));
-    EXPECT_TRUE(samePixels(Form1->replacementTile(7), original[7]));
+    EXPECT_FALSE(isReplaced(7));
 
     const QString first = bmp(QStringLiteral("first.bmp"), solid(38, 38, qRgb(255, 0, 0)));
     pick(7, first);
     EXPECT_TRUE(samePixels(shownNew(7), solid(38, 38, qRgb(255, 0, 0))));
-    EXPECT_TRUE(Form1->isReplaced(7));
+    EXPECT_TRUE(isReplaced(7));
 
     // Larger than a tile: the replacement row shows the 38 x 38 entry.
     const QImage big = pattern(100, 100);
     const QString second = bmp(QStringLiteral("second.bmp"), big);
     pick(7, second);
     EXPECT_TRUE(samePixels(shownNew(7), big.copy(0, 0, 38, 38)));
-    EXPECT_TRUE(Form1->isReplaced(7));
+    EXPECT_TRUE(isReplaced(7));
     pick(7, QString());
     EXPECT_EQ(prompt.fileDialogFiles.back(), second);
 
     // A cancel keeps the file name for the next opening of the dialog.
     pick(7, QString());
     EXPECT_EQ(prompt.fileDialogFiles.back(), second);
-    EXPECT_TRUE(samePixels(Form1->picture(7), original[7])) << "not yet applied";
+    EXPECT_TRUE(samePixels(picture(7), original[7])) << "not yet applied";
 
     button("Button4")->click();
 
-    EXPECT_TRUE(samePixels(Form1->picture(7), big.copy(0, 0, 38, 38)));
+    EXPECT_TRUE(samePixels(picture(7), big.copy(0, 0, 38, 38)));
     for (int i = 0; i < kPictureCount; ++i) {
         if (i == 7)
             continue;
-        EXPECT_TRUE(samePixels(Form1->picture(i), original[i])) << "index " << i;
+        EXPECT_TRUE(samePixels(picture(i), original[i])) << "index " << i;
     }
-    EXPECT_FALSE(Form1->isViewOpen());
+    EXPECT_FALSE(settingsViewInSight());
     EXPECT_EQ(Form1->height(), TForm1::kCompactHeight);
-    EXPECT_TRUE(Form1->isReplaced(7)) << "applying leaves the flags";
+    EXPECT_TRUE(isReplaced(7)) << "applying leaves the flags";
     EXPECT_TRUE(prompt.errorReports.isEmpty()) << prompt.errorReports.join('\n').toStdString();
 }
 
@@ -183,30 +198,30 @@ TEST_F(PictureViewTest, CancelAppliesNothingAndTheNextOpeningStartsAfresh)
     Form1->btnViewClick(button("btnView"));
     pick(12, bmp(QStringLiteral("p.bmp"), solid(38, 38, qRgb(0, 128, 0))));
     button("Button3")->click();
-    EXPECT_TRUE(samePixels(Form1->picture(12), original[12]));
+    EXPECT_TRUE(samePixels(picture(12), original[12]));
 
     Form1->btnViewClick(button("btnView"));
     EXPECT_TRUE(shownNew(12).isNull());
-    EXPECT_FALSE(Form1->isReplaced(12));
+    EXPECT_FALSE(isReplaced(12));
     button("Button4")->click();
-    EXPECT_TRUE(samePixels(Form1->picture(12), original[12]));
+    EXPECT_TRUE(samePixels(picture(12), original[12]));
 }
 
 TEST_F(PictureViewTest, ApplyingWithoutPicksRestoresTheCopiesOfTheLastOpening)
 {
     // Never opened since start: the rows still hold the built-in number tiles.
-    Form1->replacePicture(5, solid(38, 38, qRgb(255, 0, 0)));
-    Form1->replacePicture(0, solid(20, 20, qRgb(0, 0, 255)));
+    replacePicture(5, solid(38, 38, qRgb(255, 0, 0)));
+    replacePicture(0, solid(20, 20, qRgb(0, 0, 255)));
     Form1->Button4Click(button("Button4"));
     for (int i = 0; i < kPictureCount; ++i)
-        EXPECT_TRUE(samePixels(Form1->picture(i), original[i])) << "index " << i;
+        EXPECT_TRUE(samePixels(picture(i), original[i])) << "index " << i;
 
     const QImage opened = solid(50, 50, qRgb(10, 20, 30));
-    Form1->replacePicture(5, opened);
+    replacePicture(5, opened);
     Form1->btnViewClick(button("btnView"));
-    Form1->replacePicture(5, solid(38, 38, qRgb(255, 0, 0)));
+    replacePicture(5, solid(38, 38, qRgb(255, 0, 0)));
     Form1->Button4Click(button("Button4"));
-    EXPECT_TRUE(samePixels(Form1->picture(5), opened));
+    EXPECT_TRUE(samePixels(picture(5), opened));
 }
 
 TEST_F(PictureViewTest, NewBlankBallShowsInOpenSlotsFromTheNextResetOn)
@@ -219,7 +234,7 @@ TEST_F(PictureViewTest, NewBlankBallShowsInOpenSlotsFromTheNextResetOn)
 
     ASSERT_TRUE(named<QComboBox>("ComboBox1")->currentText().isEmpty());
     Form1->Button4Click(button("Button4"));
-    EXPECT_TRUE(samePixels(Form1->picture(0), green));
+    EXPECT_TRUE(samePixels(picture(0), green));
     // An empty history leaves the slots as they were.
     for (widgets::BallImage *slot : slotImages())
         EXPECT_EQ(slot->picture(), slotBefore);
@@ -232,15 +247,15 @@ TEST_F(PictureViewTest, NewBlankBallShowsInOpenSlotsFromTheNextResetOn)
 TEST_F(PictureViewTest, ApplyingShowsTheDrawsNumbersEvenWhereANumberWasFixedSince)
 {
     // Draw 2 of the history is on show; then 12 is fixed at slot 2.
-    Form1->Button1Click(button("Button6"));
+    drawToTheEnd();
     named<QComboBox>("ComboBox1")->setCurrentIndex(1);
     Form1->ComboBox1Change(named<QComboBox>("ComboBox1"));
     std::array<int, 6> drawn{};
     for (int p = 0; p < 6; ++p) {
-        drawn[p] = Form1->drawTable().result(p, 1);
+        drawn[p] = table().result(p, 1);
         ASSERT_NE(drawn[p], 12) << "seed 1 draws 12 at slot " << p + 1;
     }
-    Form1->fixSlot(1, 12);
+    ASSERT_TRUE(fixByRules(2, 12));
 
     Form1->btnViewClick(button("btnView"));
     const QImage nine = solid(38, 38, qRgb(255, 255, 0));
@@ -263,7 +278,7 @@ TEST_F(PictureViewTest, RefusedFilesLeaveTheEntryTheRowAndTheFlagAsTheyWere)
     Form1->btnViewClick(button("btnView"));
     const QImage kept = solid(38, 38, qRgb(200, 0, 0));
     pick(4, bmp(QStringLiteral("kept.bmp"), kept));
-    ASSERT_TRUE(Form1->isReplaced(4));
+    ASSERT_TRUE(isReplaced(4));
 
     // The start of a JPEG file, written by hand: the JPEG plugin's thread-local
     // data trips the leak checker's thread scan at exit.
@@ -300,21 +315,24 @@ TEST_F(PictureViewTest, RefusedFilesLeaveTheEntryTheRowAndTheFlagAsTheyWere)
         pick(4, c.file);
         EXPECT_EQ(prompt.errorReports, QStringList{c.text}) << c.file.toStdString();
         EXPECT_TRUE(samePixels(shownNew(4), kept)) << c.file.toStdString();
-        EXPECT_TRUE(samePixels(Form1->replacementTile(4), kept)) << c.file.toStdString();
-        EXPECT_TRUE(Form1->isReplaced(4));
+        EXPECT_TRUE(isReplaced(4));
     }
 
     // The same failure for an index without a pick leaves its flag clear.
     prompt.clear();
     pick(5, cases[0].file);
     EXPECT_EQ(prompt.errorReports.size(), 1);
-    EXPECT_FALSE(Form1->isReplaced(5));
+    EXPECT_FALSE(isReplaced(5));
     EXPECT_TRUE(shownNew(5).isNull());
+
+    // What is applied is the pick the refused files left in place.
+    Form1->Button4Click(button("Button4"));
+    EXPECT_TRUE(samePixels(picture(4), kept));
+    EXPECT_TRUE(samePixels(picture(5), original[5]));
 }
 
 TEST_F(PictureViewTest, TabReachesTheViewButtonsWhileCompactAndSpacePressesThem)
 {
-    Form1->skipGreeting();
     QApplication::setActiveWindow(Form1);
     button("Button2")->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), button("Button2"));
@@ -332,12 +350,12 @@ TEST_F(PictureViewTest, TabReachesTheViewButtonsWhileCompactAndSpacePressesThem)
     }
 
     // Space on "変更する" applies unseen, then closes the view.
-    Form1->replacePicture(6, solid(38, 38, qRgb(255, 0, 0)));
+    replacePicture(6, solid(38, 38, qRgb(255, 0, 0)));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // Button3
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // Button4
     ASSERT_EQ(QApplication::focusWidget(), button("Button4"));
     QTest::keyClick(button("Button4"), Qt::Key_Space);
-    EXPECT_TRUE(samePixels(Form1->picture(6), original[6]));
+    EXPECT_TRUE(samePixels(picture(6), original[6]));
 
     // Space on "キャンセル" closes a view opened by its own command.
     Form1->btnViewClick(button("btnView"));
@@ -345,7 +363,7 @@ TEST_F(PictureViewTest, TabReachesTheViewButtonsWhileCompactAndSpacePressesThem)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     ASSERT_EQ(QApplication::focusWidget(), button("Button3"));
     QTest::keyClick(button("Button3"), Qt::Key_Space);
-    EXPECT_FALSE(Form1->isViewOpen());
+    EXPECT_FALSE(settingsViewInSight());
     EXPECT_EQ(Form1->height(), TForm1::kCompactHeight);
 }
 

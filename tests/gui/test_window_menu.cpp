@@ -2,20 +2,25 @@
 // drives it: copying the pick, the picture settings view opened by keys and
 // in sight until closed, and a picture replaced with the keyboard alone.
 // Built twice, the second time on a screen of device pixel ratio 2.
+#include "CopyOfThisProgram.h"
 #include "FormsFixture.h"
 #include "Grabs.h"
 #include "NoticesShown.h"
 #include "PictureTesting.h"
 #include "ScaleFactor.h"
+#include "ScopedEnvironment.h"
 #include "UserInput.h"
 
 #include "forms/Phrasebook.h"
+#include "platform/DataFolders.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -24,6 +29,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -122,6 +128,18 @@ protected:
                cancel->isVisible();
     }
 
+    const QImage &picture(int index) { return forms_->pictures().picture(index); }
+    // A number set of one colour per picture in the user's picture folder.
+    static void writeNumberSet()
+    {
+        const QString folder = platform::userDataFolder() + QStringLiteral("/picture");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (int i = 0; i < kPictureCount; ++i)
+            ASSERT_TRUE(
+                solid(38, 38, qRgb(i * 5, 40, 90))
+                    .save(QStringLiteral("%1/%2.bmp").arg(folder).arg(i, 2, 10, QLatin1Char('0')), "BMP"));
+    }
+
     QObject context;
     std::vector<MenuSeen> menus;
     QTemporaryDir dir;
@@ -152,7 +170,7 @@ TEST_F(WindowMenuTest, CopyPutsTheShownPickOnTheClipboardOnlyOnceEverySlotShowsA
     notices.said.clear();
     std::vector<QString> heardDuring;
     const QMetaObject::Connection during =
-        QObject::connect(Form1, &TForm1::combinationShown, Form1, [&](int d) {
+        QObject::connect(&state(), &DrawState::frameShown, Form1, [&](int d) {
             if (d != 1)
                 return;
             activate(Form1); // the opening remark had the focus
@@ -164,6 +182,7 @@ TEST_F(WindowMenuTest, CopyPutsTheShownPickOnTheClipboardOnlyOnceEverySlotShowsA
             EXPECT_EQ(clipboard->text(), QStringLiteral("before"));
         });
     click(named(Form1, QStringLiteral("Button6")));
+    waitUntilIdle();
     QObject::disconnect(during);
     EXPECT_EQ(heardDuring, (std::vector<QString>{phrase::copyDuringDraw(), phrase::copyDuringDraw()}));
 
@@ -250,7 +269,7 @@ TEST_F(WindowMenuTest, APictureIsReplacedAndAppliedWithTheKeyboardAlone)
     const QImage chosen = solid(38, 38, qRgb(0, 160, 90));
     const QString file = dir.filePath(QStringLiteral("green.bmp"));
     ASSERT_TRUE(chosen.save(file, "BMP"));
-    const QImage before21 = Form1->picture(21);
+    const QImage before21 = picture(21);
 
     pressAnsweringMenu(2, Qt::Key_Menu);
     ASSERT_EQ(focusedName(), QStringLiteral("1"));
@@ -293,7 +312,7 @@ TEST_F(WindowMenuTest, APictureIsReplacedAndAppliedWithTheKeyboardAlone)
     EXPECT_EQ(prompt.fileDialogTitles, QStringList{QStringLiteral(" No.21 に設定するファイルを指定")});
     EXPECT_EQ(notices.said, std::vector<QString>{phrase::pictureChosen(21, QStringLiteral("green.bmp"))});
     EXPECT_EQ(focusedName(), QStringLiteral("21"));
-    EXPECT_TRUE(samePixels(Form1->picture(21), before21)) << "not applied yet";
+    EXPECT_TRUE(samePixels(picture(21), before21)) << "not applied yet";
 
     // Shift+Tab to "変更する" and Space: applied, the view closed, the
     // keyboard back in sight.
@@ -302,7 +321,7 @@ TEST_F(WindowMenuTest, APictureIsReplacedAndAppliedWithTheKeyboardAlone)
     ASSERT_EQ(QApplication::focusWidget(), named(Form1, QStringLiteral("Button4")));
     press(Qt::Key_Space);
     // At ratio 2 the list keeps its tiles in twice the pixels, all of them green.
-    const QImage applied = Form1->picture(21);
+    const QImage applied = picture(21);
     EXPECT_EQ(applied.size(), QSize(38, 38) * kScaleFactor);
     EXPECT_TRUE(samePixels(applied, solid(applied.width(), applied.height(), chosen.pixel(0, 0))));
     EXPECT_EQ(Form1->height(), TForm1::kCompactHeight);
@@ -314,13 +333,9 @@ TEST_F(WindowMenuTest, APictureIsReplacedAndAppliedWithTheKeyboardAlone)
 // page, and closes the view at its end; the keyboard comes back in sight.
 TEST_F(WindowMenuTest, ASetLoadedFromTheOpenedViewIsPresentedAndClosesIt)
 {
-    const QString picture = dir.filePath(QStringLiteral("app/picture"));
-    ASSERT_TRUE(QDir().mkpath(picture));
-    for (int i = 0; i < kPictureCount; ++i)
-        ASSERT_TRUE(
-            solid(38, 38, qRgb(i * 5, 40, 90))
-                .save(QStringLiteral("%1/%2.bmp").arg(picture).arg(i, 2, 10, QLatin1Char('0')), "BMP"));
-    Form1->setProgramFolder(dir.filePath(QStringLiteral("app")));
+    const ScopedEnvironmentVariable data("XDG_DATA_HOME",
+                                         QFile::encodeName(dir.filePath("data")).constData());
+    writeNumberSet();
     auto *pages = named<QTabWidget>(Form1, QStringLiteral("PageControl1"));
     std::vector<int> shown;
     QObject::connect(pages, &QTabWidget::currentChanged, &context, [&](int page) {
@@ -333,12 +348,70 @@ TEST_F(WindowMenuTest, ASetLoadedFromTheOpenedViewIsPresentedAndClosesIt)
     press(Qt::Key_Backtab);
     ASSERT_EQ(QApplication::focusWidget(), named(Form1, QStringLiteral("Button5")));
     press(Qt::Key_Space);
+    waitUntilIdle();
 
     EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(Form1->height(), TForm1::kCompactHeight);
     EXPECT_EQ(pages->currentIndex(), 0);
-    EXPECT_TRUE(samePixels(Form1->picture(43), solid(38, 38, qRgb(215, 40, 90))));
+    EXPECT_TRUE(samePixels(picture(43), solid(38, 38, qRgb(215, 40, 90))));
     EXPECT_EQ(QApplication::focusWidget(), named(Form1, QStringLiteral("Button2")));
+    EXPECT_TRUE(prompt.errorReports.isEmpty()) << prompt.errorReports.join('\n').toStdString();
+}
+
+// The presentation shows the view and closes it on its own: the menu's item
+// leaves it alone meanwhile, and works again once the set has been shown.
+TEST_F(WindowMenuTest, ThePictureViewItemDoesNothingWhileASetIsPresented)
+{
+    const ScopedEnvironmentVariable data("XDG_DATA_HOME",
+                                         QFile::encodeName(dir.filePath("data")).constData());
+    writeNumberSet();
+    auto *pages = named<QTabWidget>(Form1, QStringLiteral("PageControl1"));
+    struct Seen {
+        Activity activity;
+        int height;
+        bool inSight;
+        int page;
+    };
+    std::vector<Seen> afterItem;
+    std::vector<int> shown;
+    NoticesShown notices;
+    // On the second page the menu is opened and its item chosen; the next
+    // page waits until this returns.
+    QObject::connect(pages, &QTabWidget::currentChanged, &context, [&](int page) {
+        if (Form1->height() == TForm1::kViewHeight)
+            shown.push_back(page);
+        if (page != 2 || state().activity() != Activity::Presentation || !afterItem.empty())
+            return;
+        pressAnsweringMenu(2, Qt::Key_Menu);
+        afterItem.push_back({state().activity(), Form1->height(), viewInSight(), pages->currentIndex()});
+    });
+
+    ASSERT_EQ(QApplication::focusWidget(), named(Form1, QStringLiteral("Button2")));
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), named(Form1, QStringLiteral("Button5")));
+    press(Qt::Key_Space);
+    waitUntilIdle();
+
+    ASSERT_EQ(afterItem.size(), 1u);
+    // The item shows the view as open, and choosing it changes nothing.
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0].checked, QStringList{kItems[1]});
+    EXPECT_EQ(afterItem[0].activity, Activity::Presentation);
+    EXPECT_EQ(afterItem[0].height, TForm1::kViewHeight);
+    EXPECT_TRUE(afterItem[0].inSight);
+    EXPECT_EQ(afterItem[0].page, 2);
+    // The set is shown to its end, and heard once, with no word of the view.
+    EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(notices.said, std::vector<QString>{phrase::setLoaded()});
+    EXPECT_EQ(Form1->height(), TForm1::kCompactHeight);
+    EXPECT_FALSE(viewInSight());
+
+    // Idle again, the item opens the view.
+    pressAnsweringMenu(2, Qt::Key_Menu);
+    EXPECT_EQ(Form1->height(), TForm1::kViewHeight);
+    EXPECT_TRUE(viewInSight());
     EXPECT_TRUE(prompt.errorReports.isEmpty()) << prompt.errorReports.join('\n').toStdString();
 }
 
@@ -347,7 +420,9 @@ TEST_F(WindowMenuTest, ASetLoadedFromTheOpenedViewIsPresentedAndClosesIt)
 // the home folder when it is missing too).
 TEST_F(WindowMenuTest, TheFileDialogStartsInThePictureFolderInUse)
 {
-    const QByteArray savedXdgDataHome = qgetenv("XDG_DATA_HOME");
+    // Put back as it was, however the test ends.
+    const QByteArray sealedData = qgetenv("XDG_DATA_HOME");
+    const ScopedEnvironmentVariable data("XDG_DATA_HOME", sealedData.constData());
     const struct {
         const char *what;
         bool beside;
@@ -359,20 +434,30 @@ TEST_F(WindowMenuTest, TheFileDialogStartsInThePictureFolderInUse)
         {"only the user's", false, true, false},
         {"neither", false, false, false},
     };
-    int n = 0;
-    for (const auto &c : cases) {
+    // Only a copy of this program, in a folder of the test's own, has a
+    // folder beside it to make: the cases that need one run there.
+    const int ownCase = caseOfThisCopy();
+    for (int n = 0; n < static_cast<int>(std::size(cases)); ++n) {
+        const auto &c = cases[n];
         SCOPED_TRACE(c.what);
-        const QString root = dir.filePath(QString::number(++n));
-        const QString besideFolder = root + QStringLiteral("/app/picture");
+        if (ownCase >= 0 && n != ownCase)
+            continue;
+        const QString root = dir.filePath(QString::number(n));
+        ASSERT_TRUE(QDir().mkpath(root));
+        if (ownCase < 0 && c.beside) {
+            EXPECT_TRUE(passesInACopyIn(root, n));
+            continue;
+        }
+        const QString besideFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/picture");
         const QString userFolder = root + QStringLiteral("/data/zawamori/picture");
-        ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/app")));
         if (c.beside) {
             ASSERT_TRUE(QDir().mkpath(besideFolder));
+        } else {
+            ASSERT_FALSE(QFileInfo::exists(besideFolder)) << besideFolder.toStdString();
         }
         if (c.user) {
             ASSERT_TRUE(QDir().mkpath(userFolder));
         }
-        Form1->setProgramFolder(root + QStringLiteral("/app"));
         qputenv("XDG_DATA_HOME", (root + QStringLiteral("/data")).toLocal8Bit());
         prompt.clear();
         prompt.fileAnswers << QString();
@@ -388,7 +473,6 @@ TEST_F(WindowMenuTest, TheFileDialogStartsInThePictureFolderInUse)
         EXPECT_EQ(prompt.fileDialogFilters,
                   QStringList{QStringLiteral("ビットマップ|*.bmp|すべてのファイル|*.*")});
     }
-    qputenv("XDG_DATA_HOME", savedXdgDataHome);
 }
 
 } // namespace

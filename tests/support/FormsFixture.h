@@ -72,7 +72,12 @@ protected:
     }
 
     // Until the state has nothing going on: a draw, a remark, a presentation.
-    void waitUntilIdle(int timeoutMs = 20000) { QTRY_VERIFY_WITH_TIMEOUT(state().isIdle(), timeoutMs); }
+    // A QTRY_ macro would tell only QTest's log, and the test pass.
+    void waitUntilIdle(int timeoutMs = 20000)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return state().isIdle(); }, timeoutMs))
+            << "still busy: activity " << static_cast<int>(state().activity());
+    }
     // The draw button pressed, and the whole draw to its end.
     void drawToTheEnd()
     {
