@@ -38,7 +38,7 @@ inline void activate(QWidget *window)
 inline void press(int key, Qt::KeyboardModifiers modifiers = {})
 {
     // A window just activated gets its focus widget through events.
-    QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; });
+    (void)QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; });
     QWidget *focused = QApplication::focusWidget();
     ASSERT_NE(focused, nullptr);
     QTest::keyClick(focused->window()->windowHandle(), static_cast<Qt::Key>(key), modifiers);
