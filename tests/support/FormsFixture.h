@@ -72,9 +72,11 @@ protected:
     }
 
     // Until the state has nothing going on: a draw, a remark, a presentation.
+    // (QTRY_* report a timeout to QTest's log only, never to gtest.)
     void waitUntilIdle(int timeoutMs = 20000)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(state().isIdle(), timeoutMs);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return state().isIdle(); }, timeoutMs))
+            << "still busy: activity " << static_cast<int>(state().activity());
     }
     // The draw button pressed, and the whole draw to its end.
     void drawToTheEnd()
