@@ -64,7 +64,7 @@ TEST_F(EdgesTest, DropIsJudgedAsThingsStandWhenItLands)
              mascot_.holding = true;
              startDraw();
              mascot_.finish();
-             QTRY_COMPARE(state().activity(), Activity::ClosingRemark);
+             ASSERT_TRUE(QTest::qWaitFor([&] { return state().activity() == Activity::ClosingRemark; }));
          },
          false},
         // The untaken value would let the next drop pass, the one after it not.
@@ -160,7 +160,7 @@ TEST_F(EdgesTest, PaletteCloseRequestClosesTheProgram)
     QCoreApplication::sendEvent(Form3->windowHandle(), &close);
     EXPECT_FALSE(close.isAccepted());
     EXPECT_TRUE(Form3->isVisible());
-    QTRY_COMPARE(closed.count(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed.count() == 1; }));
     EXPECT_EQ(mascot_.appearances.count(QStringLiteral("farewell")), 1);
 }
 

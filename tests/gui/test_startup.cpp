@@ -216,7 +216,7 @@ TEST_F(StartupTest, ClosingReleasesPicturesAndShowsTheFarewell)
     Form1->close();
     EXPECT_TRUE(forms_->pictures().released());
     EXPECT_EQ(greeting.shows, 2);
-    QTRY_COMPARE(closed.count(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed.count() == 1; }));
     EXPECT_FALSE(formQumbo->isVisible());
 }
 
@@ -241,7 +241,7 @@ TEST_F(StartupTest, WhatWasQueuedBeforeTheCloseDoesNothing)
     QSignalSpy closed(&state(), &DrawState::closed);
     Form1->close();
     EXPECT_TRUE(forms_->pictures().released());
-    QTRY_COMPARE(closed.count(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed.count() == 1; }));
     EXPECT_EQ(slot2->accessibleName(), fixedName);
     EXPECT_EQ(slot3->accessibleName(), openName);
     EXPECT_EQ(label2->caption(), kFixedSlotCaption);
@@ -258,7 +258,7 @@ TEST_F(StartupTest, GreetingAndFarewellTakeAtLeastTheirRealTime)
     ASSERT_EQ(greeting.durationsMs.size(), 1u);
     QSignalSpy closed(&state(), &DrawState::closed);
     Form1->close();
-    QTRY_COMPARE(closed.count(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed.count() == 1; }));
     ASSERT_EQ(greeting.durationsMs.size(), 2u);
     EXPECT_GE(greeting.durationsMs[0], 990);
     EXPECT_GE(greeting.durationsMs[1], 295);
@@ -312,7 +312,7 @@ TEST_F(StartupTest, SpeechWindowShowsOnePanelAtATime)
             panelPos = panel->pos();
         });
         formQumboSpk->say(message);
-        QTRY_VERIFY(!formQumboSpk->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([] { return !formQumboSpk->isVisible(); }));
         EXPECT_EQ(visiblePanels, 1);
         EXPECT_TRUE(panel->isHidden());
         EXPECT_EQ(windowPos, Form1->pos() + QPoint(130, -210));
