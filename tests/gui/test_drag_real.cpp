@@ -4,8 +4,6 @@
 #include "DropSeeds.h"
 #include "FormsFixture.h"
 
-#include "engine/Random.h"
-
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QTest>
@@ -23,15 +21,34 @@ protected:
         if (QGuiApplication::platformName() == QLatin1String("offscreen"))
             GTEST_SKIP() << "offscreen has no drag loop; run with QT_QPA_PLATFORM=minimal:enable_fonts";
         FormsFixture::SetUp();
-        // This platform activates windows: without this the greeting would
-        // open, modal, inside the first drag loop and block the drop.
-        showMainGreeted(seedWhereNextDropPasses());
+        start(seedWhereNextDropsPass(4));
+    }
+
+    // The windows anew with `seed`. This platform activates windows: the
+    // greeting is over before the first drag, or the windows would take no
+    // input while she shows.
+    void start(unsigned seed)
+    {
+        startForms(seed);
+        showMainGreeted(seed);
         // The drag loop finds its target by the pointer's place. This
         // platform's small screen has no room for the palette beside
         // the main window, so it stands over it there; put it aside as on a
         // screen of the size the windows were laid out for.
         Form3->move(740, 203);
     }
+
+    // Whether a ball offered now on open slot `slotIndex` is refused: whether
+    // what came before left the seed's refusing value untaken.
+    bool nextOfferRefused(int slotIndex)
+    {
+        state().offerBall(slotIndex, 43);
+        const bool refused = state().activity() == Activity::Refusal;
+        waitUntilIdle();
+        return refused;
+    }
+
+    const QImage &picture(int index) { return forms_->pictures().picture(index); }
 
     // Presses `from`, then, from a timer, moves over `to` in a few steps and
     // releases there. True when the press ran a drag loop that the release
@@ -57,53 +74,57 @@ protected:
 
 TEST_F(RealDragTest, BallDraggedOntoAnOpenSlotFixesIt)
 {
+    start(seedWhereDrops({false, true}));
     ASSERT_TRUE(dragAndDrop(Form3->imgPic[7], ballImage("Img3")));
-    EXPECT_TRUE(Form1->drawTable().isFixed(2));
-    EXPECT_EQ(Form1->drawTable().FixedNumbers[2], 7);
+    EXPECT_TRUE(table().isFixed(2));
+    EXPECT_EQ(table().FixedNumbers[2], 7);
     EXPECT_EQ(textLabel("lbF3")->caption(), QStringLiteral(" ドラッグ"));
-    EXPECT_EQ(ballImage("Img3")->picture(), Form1->picture(7));
+    EXPECT_EQ(ballImage("Img3")->picture(), picture(7));
     EXPECT_TRUE(prompt.events.isEmpty());
 
     // The fixed slot refuses the next ball: no drop, no random value.
-    const auto randomState = Form1->randomState();
     EXPECT_TRUE(dragAndDrop(Form3->imgPic[8], ballImage("Img3")));
-    EXPECT_EQ(Form1->drawTable().FixedNumbers[2], 7);
-    EXPECT_EQ(ballImage("Img3")->picture(), Form1->picture(7));
-    EXPECT_EQ(Form1->randomState(), randomState);
+    EXPECT_EQ(table().FixedNumbers[2], 7);
+    EXPECT_EQ(ballImage("Img3")->picture(), picture(7));
+    EXPECT_TRUE(nextOfferRefused(0));
 }
 
 // A slot image is a drag source too, but no ball: a plain click on an open
 // slot drops it onto itself, which the slot does not accept.
 TEST_F(RealDragTest, SlotImageDroppedOnASlotIsNotAccepted)
 {
-    const auto randomState = Form1->randomState();
+    start(seedWhereNextDrop(true));
     EXPECT_TRUE(dragAndDrop(ballImage("Img1"), ballImage("Img1")));
     EXPECT_TRUE(dragAndDrop(ballImage("Img1"), ballImage("Img2")));
-    EXPECT_EQ(Form1->randomState(), randomState);
-    EXPECT_FALSE(Form1->drawTable().isFixed(0));
-    EXPECT_FALSE(Form1->drawTable().isFixed(1));
+    EXPECT_FALSE(table().isFixed(0));
+    EXPECT_FALSE(table().isFixed(1));
     EXPECT_EQ(textLabel("lbF1")->caption(), QStringLiteral("おまかせ"));
     EXPECT_TRUE(prompt.events.isEmpty());
+    EXPECT_TRUE(nextOfferRefused(0));
 }
 
 // No drag starts from the palette while a draw runs.
 TEST_F(RealDragTest, PaletteIsLockedDuringADraw)
 {
     bool tried = false, dragged = true;
-    QObject::connect(Form1, &TForm1::combinationShown, Form1, [&](int d) {
+    QObject::connect(&state(), &DrawState::frameShown, Form1, [&](int d) {
         if (d != 2)
             return;
         tried = true;
         dragged = dragAndDrop(Form3->imgPic[9], ballImage("Img3"));
     });
-    Form1->Button1Click(button("Button6"));
+    drawToTheEnd();
     EXPECT_TRUE(tried);
     EXPECT_FALSE(dragged);
-    EXPECT_EQ(Form1->drawTable().countFixed(), 0);
+    EXPECT_EQ(table().countFixed(), 0);
 
-    // Afterwards the same drag works.
-    EXPECT_TRUE(dragAndDrop(Form3->imgPic[9], ballImage("Img3")));
-    EXPECT_EQ(Form1->drawTable().FixedNumbers[2], 9);
+    // Afterwards the same drag works; no seed tells whether the draw left a
+    // refusing value next, so a refused drop is made again, as a user would.
+    for (int tries = 0; tries < 20 && !table().isFixed(2); ++tries) {
+        EXPECT_TRUE(dragAndDrop(Form3->imgPic[9], ballImage("Img3")));
+        waitUntilIdle();
+    }
+    EXPECT_EQ(table().FixedNumbers[2], 9);
 }
 
 // A press and release on the spot is a click, though the drag loop that the
@@ -124,18 +145,17 @@ TEST_F(RealDragTest, PressAndReleaseOnTheSpotChoosesTheBall)
     EXPECT_EQ(Form3->selectedBall(), 7);
 
     ASSERT_TRUE(dragAndDrop(Form3->imgPic[9], ballImage("Img3")));
-    EXPECT_EQ(Form1->drawTable().FixedNumbers[2], 9);
+    EXPECT_EQ(table().FixedNumbers[2], 9);
     EXPECT_EQ(Form3->selectedBall(), 7);
 
     // The slot image starts a drag loop of its own; a click on it places.
-    Form1->seedRandom(seedWhereNextDropPasses());
     QTimer::singleShot(20, Form1, [&] {
         QTest::mouseRelease(Form1->windowHandle(), Qt::LeftButton, {},
                             ballImage("Img2")->geometry().center());
     });
     QTest::mousePress(Form1->windowHandle(), Qt::LeftButton, {}, ballImage("Img2")->geometry().center());
     QTest::qWait(40);
-    EXPECT_EQ(Form1->drawTable().FixedNumbers[1], 7);
+    EXPECT_EQ(table().FixedNumbers[1], 7);
     EXPECT_EQ(Form3->selectedBall(), 0);
 }
 
@@ -157,7 +177,7 @@ TEST_F(RealDragTest, PressOnASlotImageDoesNotHoldTheDraw)
     QTimer letGo;
     letGo.setSingleShot(true);
     QObject::connect(&letGo, &QTimer::timeout, Form1, release);
-    QObject::connect(Form1, &TForm1::combinationShown, Form1, [&](int d) {
+    QObject::connect(&state(), &DrawState::frameShown, Form1, [&](int d) {
         ++shown;
         if (held && shown - shownAtPress >= 3)
             release();
@@ -170,7 +190,7 @@ TEST_F(RealDragTest, PressOnASlotImageDoesNotHoldTheDraw)
         QTest::mousePress(ballImage("Img1"), Qt::LeftButton, {}, ballImage("Img1")->rect().center());
         pressReturnedWhileHeld = held;
     });
-    Form1->Button1Click(button("Button6"));
+    drawToTheEnd();
     EXPECT_TRUE(pressReturnedWhileHeld);
     EXPECT_EQ(shownWhileHeld, 3);
     EXPECT_EQ(shown, 50);

@@ -5,7 +5,6 @@
 #include "FormsFixture.h"
 #include "SpeechRecorder.h"
 
-#include "engine/Random.h"
 #include "runtime/AppInfo.h"
 
 #include <QComboBox>
@@ -38,9 +37,9 @@ struct SlotState {
     bool operator==(const SlotState &) const = default;
 };
 
-SlotState slotState()
+SlotState slotState(const engine::DrawTable &table)
 {
-    SlotState state{Form1->drawTable().FixedFlags, Form1->drawTable().FixedNumbers, {}, {}, {}};
+    SlotState state{table.FixedFlags, table.FixedNumbers, {}, {}, {}};
     for (int i = 0; i < 6; ++i) {
         state.captions << slotLabels()[i]->caption();
         state.squares.push_back(slotShapes()[i]->brushColor());
@@ -54,7 +53,7 @@ protected:
     void SetUp() override
     {
         FormsFixture::SetUp();
-        showMain();
+        showMain(seedWhereNextDropsPass(10));
         speech = std::make_unique<SpeechRecorder>();
     }
     void TearDown() override
@@ -63,32 +62,53 @@ protected:
         FormsFixture::TearDown();
     }
 
-    // Drops palette ball `ball` on slot `slot`, with a random value that lets it through.
-    void drop(int slot, int ball)
+    // The windows anew, seeded with `seed`, the main window shown.
+    void restart(unsigned seed)
     {
-        Form1->seedRandom(seedWhereNextDrop(false));
-        Form1->ImgDragDrop(slotImages()[slot - 1], Form3->imgPic[ball]);
+        speech.reset();
+        startForms(seed);
+        Form1->show();
+        speech = std::make_unique<SpeechRecorder>();
     }
+
+    // Drops palette ball `ball` on slot `slot`; the test's seed decides
+    // whether she refuses it.
+    void drop(int slot, int ball) { Form1->ImgDragDrop(slotImages()[slot - 1], Form3->imgPic[ball]); }
+    // As drop(), dropped again after each refusal, as a user would: for a
+    // drop after a draw, whose random values no seed foretells.
+    void dropPastRefusals(int slot, int ball)
+    {
+        for (int tries = 0; tries < 20; ++tries) {
+            drop(slot, ball);
+            if (state().activity() != Activity::Refusal)
+                return;
+            waitUntilIdle();
+        }
+        FAIL() << "refused 20 times";
+    }
+
+    SlotState slotState() { return ::slotState(table()); }
+    const QImage &picture(int index) { return forms_->pictures().picture(index); }
 
     static QColor buttonFace() { return Form1->palette().color(QPalette::Button); }
 
     void expectFixed(int slot, int number)
     {
         const int i = slot - 1;
-        EXPECT_TRUE(Form1->drawTable().isFixed(i)) << "slot " << slot;
-        EXPECT_EQ(Form1->drawTable().FixedNumbers[i], number) << "slot " << slot;
+        EXPECT_TRUE(table().isFixed(i)) << "slot " << slot;
+        EXPECT_EQ(table().FixedNumbers[i], number) << "slot " << slot;
         EXPECT_EQ(slotLabels()[i]->caption(), kFixed) << "slot " << slot;
         EXPECT_EQ(slotShapes()[i]->brushColor(), QColor(0, 0, 128)) << "slot " << slot;
-        EXPECT_EQ(slotImages()[i]->picture(), Form1->picture(number)) << "slot " << slot;
+        EXPECT_EQ(slotImages()[i]->picture(), picture(number)) << "slot " << slot;
     }
 
     void expectOpenAndBlank(int slot)
     {
         const int i = slot - 1;
-        EXPECT_FALSE(Form1->drawTable().isFixed(i)) << "slot " << slot;
+        EXPECT_FALSE(table().isFixed(i)) << "slot " << slot;
         EXPECT_EQ(slotLabels()[i]->caption(), kOpen) << "slot " << slot;
         EXPECT_EQ(slotShapes()[i]->brushColor(), buttonFace()) << "slot " << slot;
-        EXPECT_EQ(slotImages()[i]->picture(), Form1->picture(0)) << "slot " << slot;
+        EXPECT_EQ(slotImages()[i]->picture(), picture(0)) << "slot " << slot;
     }
 
     std::unique_ptr<SpeechRecorder> speech;
@@ -119,7 +139,7 @@ TEST_F(FixingTest, PaletteHoldsTheBallsWhereDesigned)
     for (int n = 1; n <= 43; ++n) {
         const auto *ball = Form3->imgPic[n];
         EXPECT_EQ(ball->objectName(), QStringLiteral("imgPic%1").arg(n, 2, 10, QLatin1Char('0')));
-        EXPECT_EQ(ball->picture(), Form1->picture(n)) << "ball " << n;
+        EXPECT_EQ(ball->picture(), picture(n)) << "ball " << n;
         EXPECT_EQ(ball->accessibleName(), QString::number(n));
         EXPECT_EQ(ball->cursor().shape(), Qt::PointingHandCursor);
         EXPECT_TRUE(ball->automaticDrag());
@@ -139,10 +159,10 @@ TEST_F(FixingTest, PaletteHoldsTheBallsWhereDesigned)
 // The palette copies the pictures once; a slot fixed later shows the new one.
 TEST_F(FixingTest, PaletteKeepsThePicturesItGotFirst)
 {
-    const QImage builtIn = Form1->picture(7);
+    const QImage builtIn = picture(7);
     QImage replaced(38, 38, QImage::Format_RGB32);
     replaced.fill(Qt::red);
-    Form1->replacePicture(7, replaced);
+    forms_->pictures().Pictures->at(7) = replaced;
     Form3->hide();
     Form3->show();
     EXPECT_EQ(Form3->imgPic[7]->picture(), builtIn);
@@ -153,54 +173,51 @@ TEST_F(FixingTest, PaletteKeepsThePicturesItGotFirst)
 
 TEST_F(FixingTest, FixingAndReleasingChangeTheSlotsLooks)
 {
-    ASSERT_TRUE(Form1->ToggleSlotFix(7, 2));
-    EXPECT_EQ(Form1->slotBeingFixed(), 3);
-    EXPECT_TRUE(Form1->drawTable().isFixed(2));
-    EXPECT_EQ(textLabel("lbF3")->caption(), kFixed);
-    EXPECT_EQ(named<widgets::Shape>("Shape3")->brushColor(), QColor(0, 0, 128));
-    // The picture and the number are the caller's to set.
-    EXPECT_EQ(ballImage("Img3")->picture(), Form1->picture(0));
-    EXPECT_EQ(Form1->drawTable().FixedNumbers[2], 0);
+    ASSERT_TRUE(fixByRules(3, 7));
+    EXPECT_EQ(state().slotBeingFixed(), 3);
+    expectFixed(3, 7);
+    for (int slot : {1, 2, 4, 5, 6})
+        expectOpenAndBlank(slot);
     // The number-entry window waits under the slot, unseen.
     EXPECT_EQ(Form2->pos(), Form1->pos() + QPoint(3 * 56 + 8 - 47, 12 + 108));
     EXPECT_TRUE(Form2->cbx1->currentText().isEmpty());
-    EXPECT_EQ(Form2->Img1->picture(), Form1->picture(0));
+    EXPECT_EQ(Form2->Img1->picture(), picture(0));
     EXPECT_FALSE(Form2->isVisible());
 
-    Form1->fixSlot(2, 7);
     const QPoint form2Place = Form2->pos();
-    ASSERT_TRUE(Form1->ToggleSlotFix(-1, 2));
+    ASSERT_TRUE(state().releaseSlot(2));
     expectOpenAndBlank(3);
-    EXPECT_EQ(Form1->drawTable().FixedNumbers[2], 7); // kept, meaningless without the flag
-    EXPECT_EQ(Form2->pos(), form2Place);              // a release does not move it
+    EXPECT_EQ(table().FixedNumbers[2], 7); // kept, meaningless without the flag
+    EXPECT_EQ(Form2->pos(), form2Place);   // a release does not move it
+    EXPECT_FALSE(state().releaseSlot(2));  // an open slot has nothing to release
     EXPECT_TRUE(prompt.events.isEmpty());
 }
 
 // The rule test comes before the limit; a release makes room again.
 TEST_F(FixingTest, FiveFixesAtMost)
 {
-    for (int slot = 1; slot <= 5; ++slot) {
-        ASSERT_TRUE(Form1->ToggleSlotFix(10 + slot, slot - 1));
-        Form1->fixSlot(slot - 1, 10 + slot);
-    }
+    for (int slot = 1; slot <= 5; ++slot)
+        ASSERT_TRUE(fixByRules(slot, 10 + slot));
     const SlotState before = slotState();
 
-    EXPECT_FALSE(Form1->ToggleSlotFix(30, 5));
+    EXPECT_FALSE(fixByRules(6, 30));
     EXPECT_EQ(prompt.events,
               QStringList({QStringLiteral("beep:error"), QStringLiteral("message:") + kTooMany}));
-    EXPECT_EQ(Form1->drawTable().FixedCount, 5);
+    EXPECT_EQ(table().FixedCount, 5);
     EXPECT_EQ(Form2->pos(), Form1->pos() + QPoint(6 * 56 + 8 - 47, 12 + 108));
+    EXPECT_EQ(slotState(), before);
     prompt.clear();
 
-    EXPECT_FALSE(Form1->ToggleSlotFix(15, 5)); // not above slot 5's 15
+    EXPECT_FALSE(fixByRules(6, 15)); // not above slot 5's 15
     EXPECT_EQ(prompt.events,
               QStringList({QStringLiteral("beep:error"), QStringLiteral("message:") + kForbidden}));
     EXPECT_EQ(slotState(), before);
-    EXPECT_EQ(Form1->slotBeingFixed(), 6);
+    EXPECT_EQ(state().slotBeingFixed(), 6);
     prompt.clear();
 
-    ASSERT_TRUE(Form1->ToggleSlotFix(-1, 1));
-    EXPECT_TRUE(Form1->ToggleSlotFix(30, 5));
+    ASSERT_TRUE(state().releaseSlot(1));
+    EXPECT_TRUE(fixByRules(6, 30));
+    expectFixed(6, 30);
     EXPECT_TRUE(prompt.events.isEmpty());
 }
 
@@ -210,10 +227,10 @@ TEST_F(FixingTest, ReleasingWidensTheNeighboursRange)
 {
     drop(1, 10);
     drop(3, 12);
-    Form1->setSlotBeingFixed(2);
-    EXPECT_TRUE(Form1->IsNumberAllowedAt(11));
-    EXPECT_FALSE(Form1->IsNumberAllowedAt(12));
-    EXPECT_FALSE(Form1->IsNumberAllowedAt(10));
+    state().setSlotBeingFixed(2);
+    EXPECT_TRUE(state().IsNumberAllowedAt(11));
+    EXPECT_FALSE(state().IsNumberAllowedAt(12));
+    EXPECT_FALSE(state().IsNumberAllowedAt(10));
 
     const SlotState before = slotState();
     drop(2, 13);
@@ -221,27 +238,26 @@ TEST_F(FixingTest, ReleasingWidensTheNeighboursRange)
     EXPECT_EQ(slotState(), before);
 
     Form1->lbFnDblClick(textLabel("lbF3"));
-    EXPECT_EQ(Form1->slotBeingFixed(), 3);
+    EXPECT_EQ(state().slotBeingFixed(), 3);
     // Slot 3 now, bounded by slot 1's 10 only.
-    EXPECT_FALSE(Form1->IsNumberAllowedAt(11));
-    EXPECT_TRUE(Form1->IsNumberAllowedAt(12));
-    EXPECT_TRUE(Form1->IsNumberAllowedAt(40));
-    EXPECT_FALSE(Form1->IsNumberAllowedAt(41));
-    Form1->setSlotBeingFixed(2);
-    EXPECT_TRUE(Form1->IsNumberAllowedAt(39));
-    EXPECT_FALSE(Form1->IsNumberAllowedAt(40));
+    EXPECT_FALSE(state().IsNumberAllowedAt(11));
+    EXPECT_TRUE(state().IsNumberAllowedAt(12));
+    EXPECT_TRUE(state().IsNumberAllowedAt(40));
+    EXPECT_FALSE(state().IsNumberAllowedAt(41));
+    state().setSlotBeingFixed(2);
+    EXPECT_TRUE(state().IsNumberAllowedAt(39));
+    EXPECT_FALSE(state().IsNumberAllowedAt(40));
     drop(2, 39);
     expectFixed(2, 39);
 }
 
+// Each drop takes one random value: with the third value a refusal, the
+// third drop is refused.
 TEST_F(FixingTest, DropOfABallFixesIt)
 {
-    engine::RandomSource expected;
-    expected.seed(seedWhereNextDrop(false));
-    expected.next();
+    restart(seedWhereDrops({false, false, true}));
     drop(3, 7);
     expectFixed(3, 7);
-    EXPECT_EQ(Form1->randomState(), expected.state());
     EXPECT_TRUE(prompt.events.isEmpty());
     EXPECT_TRUE(speech->panels.empty());
     EXPECT_TRUE(ballImage("Img3")->accessibleName().contains(QStringLiteral("7")));
@@ -254,35 +270,46 @@ TEST_F(FixingTest, DropOfABallFixesIt)
     Form1->lbFnDblClick(textLabel("lbF3"));
     expectOpenAndBlank(3);
     EXPECT_FALSE(ballImage("Img3")->accessibleName().contains(QStringLiteral("こてい")));
+
+    drop(1, 1);
+    EXPECT_EQ(speech->panels, std::vector<int>{7});
+    EXPECT_FALSE(table().isFixed(0));
+    waitUntilIdle();
 }
 
-// The refusal comes first, whatever the rules would say, and uses one value.
+// The refusal comes first, whatever the rules would say, and uses one value:
+// the next drop meets the next value, which lets it pass.
 TEST_F(FixingTest, RandomRefusalSaysSoAndChangesNothing)
 {
-    const unsigned seed = seedWhereNextDrop(true);
-    engine::RandomSource expected;
-    expected.seed(seed);
-    expected.next();
+    const unsigned seed = seedWhereDrops({true, false});
     for (int ball : {7, 1}) { // allowed at slot 3, and not
+        SCOPED_TRACE(ball);
+        restart(seed);
         prompt.clear();
-        speech->panels.clear();
         const SlotState before = slotState();
-        Form1->seedRandom(seed);
         Form1->ImgDragDrop(ballImage("Img3"), Form3->imgPic[ball]);
         EXPECT_EQ(prompt.events, QStringList{QStringLiteral("beep:warning")});
         EXPECT_EQ(speech->panels, std::vector<int>{7});
+        EXPECT_EQ(state().activity(), Activity::Refusal);
+        waitUntilIdle();
         EXPECT_FALSE(formQumboSpk->isVisible());
         EXPECT_EQ(slotState(), before);
-        EXPECT_EQ(Form1->randomState(), expected.state());
+
+        prompt.clear();
+        Form1->ImgDragDrop(ballImage("Img3"), Form3->imgPic[ball]);
+        EXPECT_EQ(speech->panels, std::vector<int>{7}); // no second refusal
+        if (ball == 7)
+            expectFixed(3, 7);
+        else
+            EXPECT_EQ(prompt.messages, QStringList{kForbidden});
     }
 }
 
 // Only palette balls are dropped: anything else does nothing at all, not even
-// take a random value.
+// take a random value: the first real drop still meets the refusing one.
 TEST_F(FixingTest, DropOfAnythingButABallIsIgnored)
 {
-    Form1->seedRandom(seedWhereNextDrop(true));
-    const auto randomState = Form1->randomState();
+    restart(seedWhereNextDrop(true));
     const SlotState before = slotState();
     const std::vector<QObject *> sources{nullptr, ballImage("Img3"), ballImage("Img1"),
                                          Form3,   Form2->Img1,       textLabel("lbF3")};
@@ -290,10 +317,14 @@ TEST_F(FixingTest, DropOfAnythingButABallIsIgnored)
         Form1->ImgDragDrop(ballImage("Img3"), source);
         Form1->ImgDragDrop(ballImage("Img1"), source);
     }
-    EXPECT_EQ(Form1->randomState(), randomState);
     EXPECT_EQ(slotState(), before);
     EXPECT_TRUE(prompt.events.isEmpty());
     EXPECT_TRUE(speech->panels.empty());
+
+    drop(3, 7);
+    EXPECT_EQ(speech->panels, std::vector<int>{7});
+    EXPECT_EQ(slotState(), before);
+    waitUntilIdle();
 }
 
 TEST_F(FixingTest, DragOverAcceptsBallsOnOpenSlotsOnly)
@@ -327,7 +358,7 @@ TEST_F(FixingTest, DragOverAcceptsBallsOnOpenSlotsOnly)
             << "case " << i;
 
     // After a draw an open slot still reads "おまかせ" and accepts.
-    Form1->Button1Click(button("Button6"));
+    drawToTheEnd();
     EXPECT_TRUE(Form1->ImgDragOver(ballImage("Img3"), Form3->imgPic[7], &ball));
     EXPECT_FALSE(Form1->ImgDragOver(ballImage("Img2"), Form3->imgPic[7], &ball));
 }
@@ -337,14 +368,14 @@ TEST_F(FixingTest, DragOverAcceptsBallsOnOpenSlotsOnly)
 TEST_F(FixingTest, DoubleClickOnTheLabelReleases)
 {
     drop(4, 20);
-    Form1->setSlotBeingFixed(1);
+    state().setSlotBeingFixed(1);
     QTest::mouseDClick(textLabel("lbF2"), Qt::LeftButton);
-    EXPECT_EQ(Form1->slotBeingFixed(), 1);
+    EXPECT_EQ(state().slotBeingFixed(), 1);
     expectOpenAndBlank(2);
 
     QTest::mouseDClick(textLabel("lbF4"), Qt::LeftButton);
     expectOpenAndBlank(4);
-    EXPECT_EQ(Form1->slotBeingFixed(), 4);
+    EXPECT_EQ(state().slotBeingFixed(), 4);
     EXPECT_TRUE(prompt.events.isEmpty());
 }
 
@@ -357,20 +388,20 @@ TEST_F(FixingTest, DrawKeepsTheFixedNumbers)
     drop(6, 43);
     int shown = 0;
     bool paletteLocked = true, labelsLocked = true, releasedWhileDrawing = false;
-    QObject::connect(Form1, &TForm1::combinationShown, Form1, [&](int d) {
+    QObject::connect(&state(), &DrawState::frameShown, Form1, [&](int d) {
         ++shown;
-        EXPECT_EQ(Form1->drawTable().result(1, d), 5);
-        EXPECT_EQ(Form1->drawTable().result(3, d), 20);
-        EXPECT_EQ(Form1->drawTable().result(5, d), 43);
+        EXPECT_EQ(table().result(1, d), 5);
+        EXPECT_EQ(table().result(3, d), 20);
+        EXPECT_EQ(table().result(5, d), 43);
         paletteLocked = paletteLocked && !Form3->isEnabled();
         for (const auto *label : slotLabels())
             labelsLocked = labelsLocked && !label->isEnabled();
         if (d == 3) {
             QTest::mouseDClick(textLabel("lbF4"), Qt::LeftButton);
-            releasedWhileDrawing = !Form1->drawTable().isFixed(3);
+            releasedWhileDrawing = !table().isFixed(3);
         }
     });
-    Form1->Button1Click(button("Button6"));
+    drawToTheEnd();
     EXPECT_EQ(shown, 50);
     EXPECT_TRUE(paletteLocked);
     EXPECT_TRUE(labelsLocked);
@@ -380,19 +411,19 @@ TEST_F(FixingTest, DrawKeepsTheFixedNumbers)
     expectFixed(2, 5);
     expectFixed(4, 20);
     expectFixed(6, 43);
-    const int last = Form1->drawCount() - 1;
+    const int last = state().drawCount() - 1;
     for (int slot : {1, 3, 5}) {
         const int i = slot - 1;
         EXPECT_EQ(slotLabels()[i]->caption(), kOpen);
         EXPECT_EQ(slotShapes()[i]->brushColor(), buttonFace());
-        EXPECT_EQ(slotImages()[i]->picture(), Form1->picture(Form1->drawTable().result(i, last)));
+        EXPECT_EQ(slotImages()[i]->picture(), picture(table().result(i, last)));
     }
 
     // A ball dropped on a slot showing a drawn number replaces it; releases
     // show the blank ball again.
-    const int drawnAtSlot3 = Form1->drawTable().result(2, last);
+    const int drawnAtSlot3 = table().result(2, last);
     const int ball = drawnAtSlot3 == 10 ? 11 : 10;
-    drop(3, ball);
+    dropPastRefusals(3, ball);
     expectFixed(3, ball);
     QTest::mouseDClick(textLabel("lbF4"), Qt::LeftButton);
     expectOpenAndBlank(4);
@@ -410,7 +441,7 @@ TEST_F(FixingTest, NumberEntryWindow)
     EXPECT_EQ(Form2->cbx1->itemText(9), QStringLiteral("10"));
 
     drop(3, 20);
-    Form1->setSlotBeingFixed(2); // 2..19 may stand here
+    state().setSlotBeingFixed(2); // 2..19 may stand here
     struct Case {
         const char16_t *text;
         const QString *message; // nullptr: accepted
@@ -445,12 +476,12 @@ TEST_F(FixingTest, NumberEntryWindow)
 
     // The preview follows a number in range and ignores the rest.
     Form2->cbx1->setEditText(QStringLiteral(" 9"));
-    EXPECT_EQ(Form2->Img1->picture(), Form1->picture(9));
+    EXPECT_EQ(Form2->Img1->picture(), picture(9));
     for (const char *text : {"44", "0", "x", ""}) {
         Form2->cbx1->setEditText(QString::fromLatin1(text));
-        EXPECT_EQ(Form2->Img1->picture(), Form1->picture(9)) << text;
+        EXPECT_EQ(Form2->Img1->picture(), picture(9)) << text;
     }
     Form2->cbx1->setCurrentIndex(42);
-    EXPECT_EQ(Form2->Img1->picture(), Form1->picture(43));
+    EXPECT_EQ(Form2->Img1->picture(), picture(43));
     EXPECT_FALSE(Form2->isVisible());
 }

@@ -7,7 +7,6 @@
 #include "SpeechRecorder.h"
 #include "UserInput.h"
 
-#include "engine/Random.h"
 #include "runtime/AppInfo.h"
 
 #include <QAccessible>
@@ -35,7 +34,6 @@ struct Outcome {
     QStringList accessibleNames;
     QStringList said;
     std::vector<int> panels;
-    std::uint64_t random;
     bool operator==(const Outcome &) const = default;
 };
 
@@ -58,32 +56,44 @@ protected:
         FormsFixture::TearDown();
     }
 
-    // A fresh start with `fixed` (slot, ball) fixed by drops, and the random
-    // source where the next drop is refused or not.
+    // A fresh start with `fixed` (slot, ball) fixed by drops; the next drop
+    // is refused or not, and the one after it goes the other way.
     void prepare(const std::vector<std::pair<int, int>> &fixed, bool refused)
     {
-        Form1->Button2Click(button("Button2"));
+        speech.reset();
+        std::vector<bool> refusals(fixed.size(), false);
+        refusals.push_back(refused);
+        refusals.push_back(!refused);
+        startForms(seedWhereDrops(refusals));
+        showOnScreenGreeted(seed_);
         for (auto [slot, ball] : fixed) {
-            Form1->seedRandom(seedWhereNextDrop(false));
             Form1->ImgDragDrop(slotImages()[slot - 1], Form3->imgPic[ball]);
-            ASSERT_TRUE(Form1->drawTable().isFixed(slot - 1));
+            ASSERT_TRUE(table().isFixed(slot - 1));
         }
-        Form1->seedRandom(seedWhereNextDrop(refused));
         prompt.clear();
-        speech->panels.clear();
+        speech = std::make_unique<SpeechRecorder>();
     }
 
-    Outcome outcome() const
+    // Whether a ball offered now on an open slot is refused: after
+    // prepare(), whether the way in took the next random value or not.
+    bool nextOfferRefused()
     {
-        Outcome o{Form1->drawTable().FixedFlags,
-                  Form1->drawTable().FixedNumbers,
-                  {},
-                  {},
-                  {},
-                  {},
-                  prompt.events,
-                  speech->panels,
-                  Form1->randomState()};
+        waitUntilIdle();
+        int open = 0;
+        while (open < 6 && table().isFixed(open))
+            ++open;
+        EXPECT_LT(open, 6);
+        state().offerBall(open, 43);
+        const bool refused = state().activity() == Activity::Refusal;
+        waitUntilIdle();
+        return refused;
+    }
+
+    const QImage &picture(int index) { return forms_->pictures().picture(index); }
+
+    Outcome outcome()
+    {
+        Outcome o{table().FixedFlags, table().FixedNumbers, {}, {}, {}, {}, prompt.events, speech->panels};
         for (int i = 0; i < 6; ++i) {
             o.captions << slotLabels()[i]->caption();
             o.squares.push_back(slotShapes()[i]->brushColor());
@@ -98,7 +108,8 @@ protected:
     void dragAndDrop(int slot, int ball)
     {
         QMimeData mime;
-        mime.setData(QString::fromLatin1(runtime::kBallMimeType), Form3->imgPic[ball]->objectName().toUtf8());
+        mime.setData(QString::fromLatin1(runtime::kBallMimeType),
+                     Form3->imgPic[ball]->objectName().toUtf8());
         if (Form1->ImgDragOver(slotImages()[slot - 1], Form3->imgPic[ball], &mime))
             Form1->ImgDragDrop(slotImages()[slot - 1], Form3->imgPic[ball]);
     }
@@ -151,6 +162,7 @@ TEST_F(FixingWithoutDragTest, PlacingEndsAsTheDropDoes)
         prepare(c.fixedFirst, c.refused);
         dragAndDrop(c.slot, c.ball);
         const Outcome dropped = outcome();
+        const bool refusedAfterDrop = nextOfferRefused();
 
         prepare(c.fixedFirst, c.refused);
         switch (c.way) {
@@ -176,10 +188,10 @@ TEST_F(FixingWithoutDragTest, PlacingEndsAsTheDropDoes)
         const int i = c.slot - 1;
         switch (c.ends) {
         case Ends::Fixed:
-            EXPECT_EQ(Form1->drawTable().FixedNumbers[i], c.ball);
+            EXPECT_EQ(table().FixedNumbers[i], c.ball);
             EXPECT_EQ(slotLabels()[i]->caption(), kFixedSlotCaption);
             EXPECT_EQ(slotShapes()[i]->brushColor(), kNavy);
-            EXPECT_EQ(slotImages()[i]->picture(), Form1->picture(c.ball));
+            EXPECT_EQ(slotImages()[i]->picture(), picture(c.ball));
             EXPECT_TRUE(placed.said.isEmpty());
             break;
         case Ends::Refused:
@@ -194,20 +206,19 @@ TEST_F(FixingWithoutDragTest, PlacingEndsAsTheDropDoes)
             break;
         case Ends::Nothing:
             EXPECT_TRUE(placed.said.isEmpty());
-            EXPECT_EQ(placed.random, [&] {
-                engine::RandomSource untouched;
-                untouched.seed(seedWhereNextDrop(c.refused));
-                return untouched.state();
-            }());
             break;
         }
         if (c.ends != Ends::Fixed && c.ends != Ends::Nothing) {
-            EXPECT_FALSE(Form1->drawTable().isFixed(i));
+            EXPECT_FALSE(table().isFixed(i));
         }
         // A placed ball has found its place; after a refusal it is still in hand.
         if (c.way != Way::PaletteKey) {
             EXPECT_EQ(Form3->selectedBall(), c.ends == Ends::Fixed ? 0 : c.ball);
         }
+        // The same random values taken: none when nothing happened, else one.
+        const bool refusedAfterPlacing = nextOfferRefused();
+        EXPECT_EQ(refusedAfterPlacing, refusedAfterDrop);
+        EXPECT_EQ(refusedAfterPlacing, c.ends == Ends::Nothing ? c.refused : !c.refused);
     }
 }
 
@@ -253,12 +264,13 @@ TEST_F(FixingWithoutDragTest, ChoosingAndLettingGo)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        Form3->clearSelection();
+        state().chooseBall(0);
         click(Form3->imgPic[9]);
         ASSERT_EQ(Form3->selectedBall(), 9);
         c.letGo();
         EXPECT_EQ(Form3->selectedBall(), 0);
         EXPECT_FALSE(Form3->imgPic[9]->isSelected());
+        waitUntilIdle(); // the draw runs to its end
     }
 
     Form1->Button2Click(button("Button2"));
@@ -272,34 +284,37 @@ TEST_F(FixingWithoutDragTest, ChoosingAndLettingGo)
 // label does; on an open slot they do nothing. The focus stays where it was.
 TEST_F(FixingWithoutDragTest, NumberKeysInTheMainWindowRelease)
 {
-    activate(Form1);
-    button("Button2")->setFocus();
+    const auto prepareWithFocusOnReset = [this](const std::vector<std::pair<int, int>> &fixed) {
+        prepare(fixed, false);
+        activate(Form1);
+        button("Button2")->setFocus();
+    };
     struct Case {
         int slot;
         Qt::KeyboardModifiers modifiers;
     };
     for (const Case c : {Case{4, {}}, Case{2, Qt::KeypadModifier}, Case{6, {}}}) {
         SCOPED_TRACE(c.slot);
-        prepare({{2, 5}, {4, 20}, {6, 43}}, false);
+        prepareWithFocusOnReset({{2, 5}, {4, 20}, {6, 43}});
         QTest::mouseDClick(slotLabels()[c.slot - 1], Qt::LeftButton);
         const Outcome doubleClicked = outcome();
-        const int slotBeingFixed = Form1->slotBeingFixed();
+        const int slotBeingFixed = state().slotBeingFixed();
 
-        prepare({{2, 5}, {4, 20}, {6, 43}}, false);
+        prepareWithFocusOnReset({{2, 5}, {4, 20}, {6, 43}});
         press(Qt::Key_1 + c.slot - 1, c.modifiers);
         EXPECT_TRUE(outcome() == doubleClicked);
-        EXPECT_FALSE(Form1->drawTable().isFixed(c.slot - 1));
-        EXPECT_EQ(slotImages()[c.slot - 1]->picture(), Form1->picture(0));
-        EXPECT_EQ(Form1->slotBeingFixed(), slotBeingFixed);
+        EXPECT_FALSE(table().isFixed(c.slot - 1));
+        EXPECT_EQ(slotImages()[c.slot - 1]->picture(), picture(0));
+        EXPECT_EQ(state().slotBeingFixed(), slotBeingFixed);
         EXPECT_EQ(QApplication::focusWidget(), button("Button2"));
     }
 
-    prepare({{2, 5}}, false);
-    Form1->setSlotBeingFixed(2);
+    prepareWithFocusOnReset({{2, 5}});
+    state().setSlotBeingFixed(2);
     const Outcome before = outcome();
     press(Qt::Key_3);
     EXPECT_TRUE(outcome() == before);
-    EXPECT_EQ(Form1->slotBeingFixed(), 2);
+    EXPECT_EQ(state().slotBeingFixed(), 2);
 }
 
 // F6 goes to the palette, onto the ball that had the focus last (ball 1 at
@@ -346,11 +361,11 @@ TEST_F(FixingWithoutDragTest, NothingHappensDuringADraw)
     prepare({{4, 20}}, false);
     activate(Form1);
     bool tried = false;
-    QObject::connect(Form1, &TForm1::combinationShown, Form1, [&](int d) {
+    QObject::connect(&state(), &DrawState::frameShown, Form1, [&](int d) {
         if (d != 2)
             return;
         tried = true;
-        activate(Form1); // the opening remark had the focus
+        activate(Form1);
         click(Form3->imgPic[7]);
         click(ballImage("Img3"));
         press(Qt::Key_4); // release slot 4?
@@ -360,11 +375,11 @@ TEST_F(FixingWithoutDragTest, NothingHappensDuringADraw)
         EXPECT_FALSE(Form3->isActiveWindow());
         EXPECT_EQ(QApplication::focusWidget(), button("Button2"));
     });
-    Form1->Button1Click(button("Button6"));
+    drawToTheEnd();
     EXPECT_TRUE(tried);
     EXPECT_EQ(Form3->selectedBall(), 0);
-    EXPECT_EQ(Form1->drawTable().countFixed(), 1);
-    EXPECT_EQ(Form1->drawTable().FixedNumbers[3], 20);
+    EXPECT_EQ(table().countFixed(), 1);
+    EXPECT_EQ(table().FixedNumbers[3], 20);
     EXPECT_EQ(slotLabels()[3]->caption(), kFixedSlotCaption);
     EXPECT_TRUE(prompt.messages.isEmpty());
 }

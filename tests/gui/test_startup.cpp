@@ -1,7 +1,6 @@
 // Start-up, the reset state, resizing, the picture set and closing.
 #include "DropSeeds.h"
 #include "FormsFixture.h"
-#include "ScopedEnvironment.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -64,7 +63,10 @@ std::pair<int, int> darkRows(const QImage &image)
     return {first, last};
 }
 
-using StartupTest = FormsFixture;
+class StartupTest : public FormsFixture {
+protected:
+    const QImage &picture(int index) { return forms_->pictures().picture(index); }
+};
 
 } // namespace
 
@@ -88,7 +90,7 @@ TEST_F(StartupTest, FirstShowingResetsEverySlotAndKeepsBookkeepingHidden)
     EXPECT_EQ(Form1->size(), QSize(TForm1::kClientWidth, TForm1::kCompactHeight));
     const QColor buttonFace = Form1->palette().color(QPalette::Button);
     for (int s = 0; s < 6; ++s) {
-        EXPECT_EQ(slotImages()[s]->picture(), Form1->picture(0)) << "slot " << s + 1;
+        EXPECT_EQ(slotImages()[s]->picture(), picture(0)) << "slot " << s + 1;
         EXPECT_EQ(slotLabels()[s]->text(), QStringLiteral("おまかせ"));
         EXPECT_TRUE(slotLabels()[s]->isEnabled());
         EXPECT_EQ(slotShapes()[s]->brushColor(), buttonFace);
@@ -96,14 +98,14 @@ TEST_F(StartupTest, FirstShowingResetsEverySlotAndKeepsBookkeepingHidden)
     EXPECT_EQ(textLabel("Label1")->text(), QStringLiteral("　回数"));
     EXPECT_EQ(Form1->statusText(), QStringLiteral(" 回数を入力"));
     EXPECT_EQ(named<QLineEdit>("Edit1")->text(), QStringLiteral("50"));
-    EXPECT_EQ(Form1->drawCount(), 50);
+    EXPECT_EQ(state().drawCount(), 50);
     EXPECT_TRUE(button("btnView")->isEnabled());
     EXPECT_EQ(named<QStatusBar>("StatusBar1")->y(), 168);
     EXPECT_TRUE(button("Button6")->isVisible());
     EXPECT_TRUE(button("Button2")->isVisible());
     EXPECT_TRUE(button("Button2")->hasFocus() || QApplication::focusWidget() == nullptr);
 
-    Form1->Button1Click(button("Button6")); // a whole draw must not reveal any of them either
+    drawToTheEnd(); // a whole draw must not reveal any of them either
     const std::vector<QWidget *> hidden{textLabel("Label1"),
                                         textLabel("Label2"),
                                         named<QLineEdit>("Edit1"),
@@ -121,45 +123,32 @@ TEST_F(StartupTest, FirstShowingResetsEverySlotAndKeepsBookkeepingHidden)
 // Showing again after a minimise does not reset or reseed.
 TEST_F(StartupTest, ShowHandlerRunsOnce)
 {
-    showMain(7);
-    Form1->fixSlot(2, 7);
+    showMain(seedWhereNextDropPasses());
+    ASSERT_TRUE(fixByRules(3, 7));
     Form1->hide();
     Form1->show();
-    EXPECT_EQ(Form1->drawTable().FixedFlags[2], 1);
+    EXPECT_EQ(table().FixedFlags[2], 1);
+    EXPECT_EQ(slotImages()[2]->picture(), picture(7));
 }
 
-// ZAWAMORI_SEED seeds the draws when the main window first shows: one seed
-// draws the same fifty combinations each run, another seed others; a value
-// that is no number is not taken for one.
-TEST_F(StartupTest, SeedFromTheEnvironmentRepeatsTheDraws)
+// The seed the state starts with (ZAWAMORI_SEED's, read by the program's
+// main) draws the same fifty combinations each run, another seed others.
+TEST_F(StartupTest, SeedRepeatsTheDraws)
 {
-    const auto showSeeded = [](const char *seed) {
-        const ScopedEnvironmentVariable variable("ZAWAMORI_SEED", seed);
-        destroyForms();
-        createForms();
-        Form1->skipGreeting();
+    const auto drawsSeeded = [&](unsigned seed) {
+        startForms(seed);
         Form1->show();
-    };
-    const auto drawsSeeded = [&](const char *seed) {
-        showSeeded(seed);
-        Form1->Button1Click(button("Button6"));
-        std::vector<std::array<int, 6>> draws(static_cast<size_t>(Form1->drawCount()));
+        drawToTheEnd();
+        std::vector<std::array<int, 6>> draws(static_cast<size_t>(state().drawCount()));
         for (size_t d = 0; d < draws.size(); ++d)
             for (int p = 0; p < 6; ++p)
-                draws[d][static_cast<size_t>(p)] = Form1->drawTable().result(p, static_cast<int>(d));
+                draws[d][static_cast<size_t>(p)] = table().result(p, static_cast<int>(d));
         return draws;
     };
-    const auto first = drawsSeeded("4242");
+    const auto first = drawsSeeded(4242);
     ASSERT_EQ(first.size(), 50u);
-    EXPECT_EQ(drawsSeeded("4242"), first);
-    EXPECT_NE(drawsSeeded("4243"), first);
-
-    engine::RandomSource twelve;
-    twelve.seed(12);
-    showSeeded("12");
-    EXPECT_EQ(Form1->randomState(), twelve.state());
-    showSeeded("12x");
-    EXPECT_NE(Form1->randomState(), twelve.state());
+    EXPECT_EQ(drawsSeeded(4242), first);
+    EXPECT_NE(drawsSeeded(4243), first);
 }
 
 // Any change of height snaps back to the compact client height; the width is fixed.
@@ -206,27 +195,29 @@ TEST_F(StartupTest, GreetingShowsOnceAtTheFirstActivation)
     showMain();
     Form1->FormActivate(Form1);
     EXPECT_EQ(greeting.shows, 1);
+    EXPECT_EQ(state().activity(), Activity::Greeting);
     EXPECT_EQ(formQumbo->pos(), Form1->pos() + QPoint(68, -140));
+    waitUntilIdle();
     EXPECT_FALSE(formQumbo->isVisible());
     Form1->FormActivate(Form1);
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(Form1, &activate);
     QCoreApplication::processEvents();
     EXPECT_EQ(greeting.shows, 1);
-    EXPECT_FALSE(Form1->greetingPending());
+    EXPECT_TRUE(state().isIdle());
 }
 
 // Closing releases the pictures, says goodbye once more and reports the end.
 TEST_F(StartupTest, ClosingReleasesPicturesAndShowsTheFarewell)
 {
     ShowRecorder greeting(formQumbo);
-    showMain();
-    Form1->FormActivate(Form1);
-    QSignalSpy closed(Form1, &TForm1::closed);
-    EXPECT_TRUE(Form1->close());
-    EXPECT_TRUE(Form1->picturesReleased());
+    showMainGreeted();
+    QSignalSpy closed(&state(), &DrawState::closed);
+    Form1->close();
+    EXPECT_TRUE(forms_->pictures().released());
     EXPECT_EQ(greeting.shows, 2);
-    EXPECT_EQ(closed.count(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed.count() == 1; }));
+    EXPECT_FALSE(formQumbo->isVisible());
 }
 
 // What was queued before the close lands in the farewell: a drop that
@@ -240,15 +231,17 @@ TEST_F(StartupTest, WhatWasQueuedBeforeTheCloseDoesNothing)
     auto *label2 = Form1->findChild<widgets::Label *>(QStringLiteral("lbF2"));
     auto *reset = Form1->findChild<QPushButton *>(QStringLiteral("Button2"));
     ASSERT_TRUE(slot2 && slot3 && label2 && reset);
-    ASSERT_TRUE(Form1->offerBall(1, 5));
+    ASSERT_TRUE(fixByRules(2, 5));
     const QString fixedName = slot2->accessibleName();
     const QString openName = slot3->accessibleName();
 
     QTimer::singleShot(0, Form1, [&] { Form1->ImgDragDrop(slot3, Form3->imgPic[7]); });
     QTimer::singleShot(0, Form1, [&] { reset->click(); });
     QTimer::singleShot(0, Form1, [&] { emit label2->doubleClicked(); });
-    ASSERT_TRUE(Form1->close());
-    EXPECT_TRUE(Form1->picturesReleased());
+    QSignalSpy closed(&state(), &DrawState::closed);
+    Form1->close();
+    EXPECT_TRUE(forms_->pictures().released());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed.count() == 1; }));
     EXPECT_EQ(slot2->accessibleName(), fixedName);
     EXPECT_EQ(slot3->accessibleName(), openName);
     EXPECT_EQ(label2->caption(), kFixedSlotCaption);
@@ -261,10 +254,11 @@ TEST_F(StartupTest, GreetingAndFarewellTakeAtLeastTheirRealTime)
 {
     runtime::setTimeScale(1.0);
     ShowRecorder greeting(formQumbo);
-    showMain();
-    Form1->FormActivate(Form1);
+    showMainGreeted();
     ASSERT_EQ(greeting.durationsMs.size(), 1u);
+    QSignalSpy closed(&state(), &DrawState::closed);
     Form1->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed.count() == 1; }));
     ASSERT_EQ(greeting.durationsMs.size(), 2u);
     EXPECT_GE(greeting.durationsMs[0], 990);
     EXPECT_GE(greeting.durationsMs[1], 295);
@@ -276,7 +270,7 @@ TEST_F(StartupTest, BuiltInPictureSetHasTheDesignedTiles)
 {
     const std::set<int> cream{0, 2, 3, 5, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19};
     for (int i = 0; i < kPictureCount; ++i) {
-        const QImage &image = Form1->picture(i);
+        const QImage &image = picture(i);
         ASSERT_EQ(image.size(), QSize(38, 38)) << i;
         EXPECT_FALSE(image.hasAlphaChannel()) << i;
         EXPECT_EQ(isCream(image.pixel(1, 36)), cream.count(i) == 1) << "tile " << i;
@@ -296,7 +290,7 @@ TEST_F(StartupTest, BuiltInPictureSetHasTheDesignedTiles)
     // Every ball looks different from every other.
     for (int i = 0; i < kPictureCount; ++i)
         for (int j = i + 1; j < kPictureCount; ++j)
-            EXPECT_NE(Form1->picture(i), Form1->picture(j)) << i << " and " << j;
+            EXPECT_NE(picture(i), picture(j)) << i << " and " << j;
 }
 
 // Saying a message shows exactly its panel in the balloon, the window placed
@@ -318,6 +312,7 @@ TEST_F(StartupTest, SpeechWindowShowsOnePanelAtATime)
             panelPos = panel->pos();
         });
         formQumboSpk->say(message);
+        ASSERT_TRUE(QTest::qWaitFor([] { return !formQumboSpk->isVisible(); }));
         EXPECT_EQ(visiblePanels, 1);
         EXPECT_TRUE(panel->isHidden());
         EXPECT_EQ(windowPos, Form1->pos() + QPoint(130, -210));
