@@ -14,7 +14,8 @@ NumberSet::NumberSet(std::initializer_list<int> numbers)
 void NumberSet::add(int n)
 {
     assert(n >= 1 && n <= kHighestBall);
-    bits_ |= std::uint64_t{1} << n;
+    if (n >= 1 && n <= kHighestBall) // a shift past 63 would be undefined
+        bits_ |= std::uint64_t{1} << n;
 }
 
 void NumberSet::remove(int n)

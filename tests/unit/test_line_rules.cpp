@@ -193,9 +193,10 @@ TEST(LineRules, ReasonForEachRow)
     }
 }
 
-// Rule sets of one or two fixed slots and one required number, every value
-// tried: the check says a line exists exactly when the count finds one, and
-// names the fault itself rather than falling back to "no agreeing line".
+// Every pair of fixed slots, every fixed slot with a required number, and
+// two pairs of slots with every rising pair of values and a required number:
+// the check says a line exists exactly when the count finds one, and names
+// the fault itself rather than falling back to "no agreeing line".
 TEST(LineRules, ReasonsAgreeWithTheCountsForEveryFewMarks)
 {
     std::vector<LineRules> cases;
