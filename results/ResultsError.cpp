@@ -111,16 +111,24 @@ bool showsValue(ResultsErrorCode code)
 
 std::string describeResultsError(const ResultsError &error)
 {
+    // Appended piece by piece: "literal" + std::string draws a false
+    // -Wrestrict from GCC 12.
     std::string text;
     if (error.line > 0) {
-        text += std::to_string(error.line) + "行目";
-        if (error.column > 0)
-            text += " " + std::to_string(error.column) + "列目";
+        text += std::to_string(error.line);
+        text += "行目";
+        if (error.column > 0) {
+            text += " ";
+            text += std::to_string(error.column);
+            text += "列目";
+        }
         text += ": ";
     }
     text += resultsErrorText(error.code);
     if (error.code == ResultsErrorCode::FileTooLarge) {
-        text += "（" + std::to_string(error.value) + "バイト）";
+        text += "（";
+        text += std::to_string(error.value);
+        text += "バイト）";
         return text;
     }
     const std::string_view field = resultsFieldText(error.field);
@@ -131,9 +139,14 @@ std::string describeResultsError(const ResultsError &error)
     text += field;
     if (!field.empty() && value)
         text += ": ";
-    if (value)
-        text += error.code == ResultsErrorCode::RepeatedDraw ? "第" + std::to_string(error.value) + "回"
-                                                             : std::to_string(error.value);
+    if (value) {
+        const bool draw = error.code == ResultsErrorCode::RepeatedDraw;
+        if (draw)
+            text += "第";
+        text += std::to_string(error.value);
+        if (draw)
+            text += "回";
+    }
     text += "）";
     return text;
 }

@@ -166,7 +166,6 @@ TEST(TextDecoding, TellsUtf8FromShiftJis)
         {"the mark, then no UTF-8", "\xEF\xBB\xBF\x96\x7B\x90\x94\x8E\x9A", std::nullopt, u""},
         {"overlong UTF-8 and no Shift_JIS", "\xC0\xAF\x81", std::nullopt, u""},
         {"a cut Shift_JIS character", "abc\x81", std::nullopt, u""},
-        {"a UTF-8 surrogate", "\xED\xA0\x80", std::nullopt, u""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,6 +176,24 @@ TEST(TextDecoding, TellsUtf8FromShiftJis)
         EXPECT_EQ(decoded->encoding, *c.encoding);
         EXPECT_EQ(decoded->text, c.text);
     }
+}
+
+// What is not well-formed UTF-8 is left to the Shift_JIS decoder, which
+// may or may not take it (code page 932 takes more bytes than ICU does).
+TEST(TextDecoding, Utf8MustBeWellFormed)
+{
+    EXPECT_EQ(decodeUtf8("a\xC3\xA9\xE6\x9C\xAC\xF4\x8F\xBF\xBF"), std::u16string(u"aé本\U0010FFFF"));
+    for (const std::string_view bytes : {
+             "\xC0\xAF",         // '/' in two bytes
+             "\xE0\x80\xAF",     // and in three
+             "\xED\xA0\x80",     // a surrogate
+             "\xF4\x90\x80\x80", // beyond U+10FFFF
+             "\xE6\x9C",         // cut
+             "\xE6\x9C\x41",     // no continuation
+             "\x80",             // a continuation alone
+             "\xFF",
+         })
+        EXPECT_EQ(decodeUtf8(bytes), std::nullopt) << testing::PrintToString(std::string(bytes));
 }
 
 TEST(ResultsReader, ReadsEveryKindOfFile)
