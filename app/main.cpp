@@ -4,6 +4,7 @@
 #include "forms/Forms.h"
 #include "forms/state/DrawState.h"
 #include "platform/DisplayChoice.h"
+#include "platform/Entropy.h"
 #include "platform/Fonts.h"
 #include "platform/InstanceGuard.h"
 #include "runtime/AppInfo.h"
@@ -23,14 +24,18 @@
 namespace {
 
 // ZAWAMORI_SEED fixes the draws and the refusals from outside, for tests and
-// for replaying what a user saw; the clock seeds them otherwise.
+// for replaying what a user saw; the system's entropy seeds them otherwise,
+// so two starts in the same second draw differently. The clock is the last
+// resort of a system that gives none.
 std::uint32_t startSeed()
 {
     if (const char *text = std::getenv("ZAWAMORI_SEED")) {
         if (const std::optional<std::uint32_t> seed = engine::parseSeed(text))
             return *seed;
-        qWarning("ZAWAMORI_SEED is not a number from 0 to 4294967295; the clock seeds the draws");
+        qWarning("ZAWAMORI_SEED is not a number from 0 to 4294967295; the draws are seeded at random");
     }
+    if (const std::optional<std::uint64_t> entropy = platform::systemEntropySeed())
+        return static_cast<std::uint32_t>(*entropy ^ (*entropy >> 32));
     return static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch());
 }
 
