@@ -17,3 +17,18 @@ inline unsigned seedWhereNextDropPasses()
 {
     return seedWhereNextDrop(false);
 }
+
+// A seed whose first `count` values all let a drop pass: that many offers in
+// a row are judged by the rules alone.
+inline unsigned seedWhereNextDropsPass(int count)
+{
+    for (unsigned seed = 1;; ++seed) {
+        engine::RandomSource probe;
+        probe.seed(seed);
+        bool passes = true;
+        for (int i = 0; i < count && passes; ++i)
+            passes = probe.next() % 50 != 0;
+        if (passes)
+            return seed;
+    }
+}
