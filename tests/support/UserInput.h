@@ -37,8 +37,9 @@ inline void activate(QWidget *window)
 // A key pressed on whatever has the keyboard focus, shortcuts included.
 inline void press(int key, Qt::KeyboardModifiers modifiers = {})
 {
-    // A window just activated gets its focus widget through events.
-    QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; });
+    // A window just activated gets its focus widget through events; the
+    // assertion below tells when none came.
+    static_cast<void>(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
     QWidget *focused = QApplication::focusWidget();
     ASSERT_NE(focused, nullptr);
     QTest::keyClick(focused->window()->windowHandle(), static_cast<Qt::Key>(key), modifiers);
