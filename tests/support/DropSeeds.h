@@ -2,6 +2,8 @@
 
 #include "engine/Random.h"
 
+#include <initializer_list>
+
 // A seed whose first value refuses a drop (a multiple of 50) or lets it pass.
 inline unsigned seedWhereNextDrop(bool refused)
 {
@@ -29,6 +31,21 @@ inline unsigned seedWhereNextDropsPass(int count)
         for (int i = 0; i < count && passes; ++i)
             passes = probe.next() % 50 != 0;
         if (passes)
+            return seed;
+    }
+}
+
+// A seed whose first values refuse (true) or let pass (false) the drops
+// offered, in order.
+inline unsigned seedWhereDrops(std::initializer_list<bool> refusals)
+{
+    for (unsigned seed = 1;; ++seed) {
+        engine::RandomSource probe;
+        probe.seed(seed);
+        bool matches = true;
+        for (auto it = refusals.begin(); it != refusals.end() && matches; ++it)
+            matches = (probe.next() % 50 == 0) == *it;
+        if (matches)
             return seed;
     }
 }
