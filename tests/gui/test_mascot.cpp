@@ -2,12 +2,15 @@
 // stays inside its balloon.
 #include "FormsFixture.h"
 #include "Grabs.h"
+#include "UserInput.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -129,6 +132,33 @@ TEST_F(MascotTest, SheShowsWithoutTakingTheFocus)
     }
 }
 
+// Where the window system gives her the keyboard anyway (offscreen gives it
+// to every window that shows), it goes back as she goes, to the window and
+// the control that had it; a window that took it from her meanwhile, a
+// message box say, keeps it.
+TEST_F(MascotTest, TheKeyboardGoesBackAsSheGoes)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    button("Button2")->setFocus();
+    formQumboSpk->say(Message::SoSo);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(formQumboSpk)); // as offscreen does
+    QTRY_VERIFY_WITH_TIMEOUT(!formQumboSpk->isVisible(), 20000);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Form1));
+    EXPECT_EQ(QApplication::focusWidget(), button("Button2"));
+
+    QMessageBox box(QMessageBox::Information, QString(), QStringLiteral("はい？"), QMessageBox::Ok);
+    formQumboSpk->say(Message::SoSo);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(formQumboSpk));
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    QTRY_VERIFY_WITH_TIMEOUT(!formQumboSpk->isVisible(), 20000);
+    QTest::qWait(20);
+    EXPECT_EQ(QApplication::activeWindow(), &box);
+}
+
 // She belongs to the window she speaks to while she shows, main window or
 // palette: a window manager then stacks her above it from her first frame,
 // where otherwise a window that takes no focus may start beneath the focused
@@ -136,8 +166,10 @@ TEST_F(MascotTest, SheShowsWithoutTakingTheFocus)
 TEST_F(MascotTest, BelongsToTheWindowSheSpeaksTo)
 {
     for (QWidget *speaksTo : {static_cast<QWidget *>(Form3), static_cast<QWidget *>(Form1)}) {
-        speaksTo->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(speaksTo)) << speaksTo->objectName().toStdString();
+        SCOPED_TRACE(speaksTo->objectName().toStdString());
+        // The window itself, not one it owns: the palette has the keyboard
+        // back after the first remark, and it belongs to the main window.
+        activate(speaksTo);
         formQumboSpk->say(Message::SoSo);
         ASSERT_TRUE(formQumboSpk->isVisible());
         EXPECT_EQ(formQumboSpk->windowHandle()->transientParent(), speaksTo->windowHandle())
