@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -394,6 +395,9 @@ TEST_F(DrawTest, PictureViewOpenedDuringTheFlicker)
     const QRgb setColour = qRgb(0, 0, 255);
     const QString folder = platform::userDataFolder() + QStringLiteral("/picture");
     ASSERT_TRUE(QDir().mkpath(folder));
+    // Gone again after the test, whatever became of it: the sealed folders
+    // are the whole program's.
+    const auto removeSet = qScopeGuard([&folder] { QDir(folder).removeRecursively(); });
     for (int i = 0; i < kPictureCount; ++i)
         ASSERT_TRUE(solid(38, 38, setColour)
                         .save(folder + QStringLiteral("/%1.bmp").arg(i, 2, 10, QLatin1Char('0')), "BMP"));
