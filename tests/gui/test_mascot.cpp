@@ -126,8 +126,8 @@ TEST_F(MascotTest, SheShowsWithoutTakingTheFocus)
         EXPECT_TRUE(window->testAttribute(Qt::WA_ShowWithoutActivating)) << name;
         EXPECT_FALSE(window->isModal()) << name;
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << name;
-        for (QWidget *part : window->findChildren<QWidget *>())
-            EXPECT_EQ(part->focusPolicy(), Qt::NoFocus) << name << ": " << part->objectName().toStdString();
+        for (QWidget *child : window->findChildren<QWidget *>())
+            EXPECT_EQ(child->focusPolicy(), Qt::NoFocus) << name << ": " << child->objectName().toStdString();
         QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 20000);
     }
 }
