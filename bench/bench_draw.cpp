@@ -3,12 +3,14 @@
 // Runs on whatever QT_QPA_PLATFORM says (offscreen when unset).
 #include "forms/Forms.h"
 #include "forms/main/Unit1.h"
+#include "forms/state/DrawState.h"
 #include "runtime/Prompt.h"
 #include "tests/support/MainControls.h"
 #include "tests/support/OffscreenApplication.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
@@ -18,6 +20,22 @@
 #include <vector>
 
 namespace {
+
+DrawState *drawState = nullptr;
+
+// The draw runs from the event loop: spin it until the state has nothing
+// going on, the closing remark included.
+void runUntilIdle(DrawState &state)
+{
+    QEventLoop loop;
+    const auto idle = QObject::connect(&state, &DrawState::activityChanged, &loop, [&] {
+        if (state.isIdle())
+            loop.quit();
+    });
+    if (!state.isIdle())
+        loop.exec();
+    QObject::disconnect(idle);
+}
 
 double processCpuSeconds()
 {
@@ -34,11 +52,12 @@ void BM_DrawSequence(benchmark::State &state)
         Form1->Button2Click(button("Button2"));
         std::vector<qint64> shownAtNs;
         QElapsedTimer clock;
-        const auto connection = QObject::connect(Form1, &TForm1::combinationShown, Form1,
+        const auto connection = QObject::connect(drawState, &DrawState::frameShown, Form1,
                                                  [&](int) { shownAtNs.push_back(clock.nsecsElapsed()); });
         const double cpuBefore = processCpuSeconds();
         clock.start();
         Form1->Button1Click(button("Button6"));
+        runUntilIdle(*drawState);
         const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
         cpu += processCpuSeconds() - cpuBefore;
         wall += seconds;
@@ -61,14 +80,16 @@ BENCHMARK(BM_DrawSequence)->Iterations(3)->UseManualTime()->Unit(benchmark::kMil
 int main(int argc, char **argv)
 {
     const OffscreenApplication app(argc, argv);
-    createForms();
+    Forms forms(20261215);
+    drawState = &forms.state();
     Form1->show();
-    Form1->skipGreeting(); // no greeting in the way
-    Form1->seedRandom(20261215);
+    // The greeting over before the first draw, not in its way.
+    Form1->FormActivate(Form1);
+    runUntilIdle(forms.state());
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    destroyForms();
+    drawState = nullptr;
     return 0;
 }

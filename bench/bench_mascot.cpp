@@ -5,11 +5,13 @@
 #include "forms/Forms.h"
 #include "forms/main/Unit1.h"
 #include "forms/mascot/Unit4.h"
+#include "forms/state/DrawState.h"
 #include "tests/support/OffscreenApplication.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 
 #include <benchmark/benchmark.h>
 
@@ -40,6 +42,19 @@ private:
     QElapsedTimer clock_;
 };
 
+// Spins the event loop until `done` says so, asked whenever the state moves on.
+template <typename Signal, typename Done> void runUntil(DrawState &state, Signal signal, Done done)
+{
+    QEventLoop loop;
+    const auto moved = QObject::connect(&state, signal, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    if (!done())
+        loop.exec();
+    QObject::disconnect(moved);
+}
+
 double median(std::vector<double> values)
 {
     if (values.empty())
@@ -57,19 +72,23 @@ void BM_GreetingAndFarewell(benchmark::State &state)
 {
     std::vector<double> greetings, farewells;
     for (auto _ : state) {
-        createForms();
+        Forms forms(1);
+        DrawState &drawState = forms.state();
         ShowingClock clock(formQumbo);
+        bool closed = false;
+        QObject::connect(&drawState, &DrawState::closed, &drawState, [&closed] { closed = true; });
         QElapsedTimer run;
         run.start();
         Form1->show();
         Form1->FormActivate(Form1); // the first activation greets
-        Form1->close();             // and the close says goodbye
+        runUntil(drawState, &DrawState::activityChanged, [&drawState] { return drawState.isIdle(); });
+        Form1->close(); // and the close says goodbye
+        runUntil(drawState, &DrawState::closed, [&closed] { return closed; });
         state.SetIterationTime(static_cast<double>(run.nsecsElapsed()) / 1e9);
         if (clock.showingsMs.size() == 2) {
             greetings.push_back(clock.showingsMs[0]);
             farewells.push_back(clock.showingsMs[1]);
         }
-        destroyForms();
     }
     if (greetings.size() != static_cast<size_t>(state.iterations()))
         state.SkipWithError("the greeting window did not show twice in every run");

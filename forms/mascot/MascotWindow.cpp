@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <utility>
+
 MascotWindow::MascotWindow(const QString &name, const QString &picture, const QWidget &mainWindow,
                            Announcer &announcer, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), mainWindow_(mainWindow), announcer_(announcer)
@@ -41,6 +43,8 @@ MascotWindow::MascotWindow(const QString &name, const QString &picture, const QW
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, runtime::guard([this] { Timer1Timer(Timer1); }));
+    // Before whoever asked for her moves on.
+    connect(this, &QDialog::finished, this, [this] { giveKeyboardBack(); });
 }
 
 void MascotWindow::stackAboveOwner()
@@ -61,6 +65,9 @@ void MascotWindow::stackAboveOwner()
 // comings and goings, and its pictures' and cells', it would fetch and drop.
 void MascotWindow::appear()
 {
+    windowBefore_ = QApplication::activeWindow();
+    controlBefore_ = QApplication::focusWidget();
+    tookKeyboard_ = false;
     setResult(0);
     stackAboveOwner();
     widgets::withoutAccessibilityEvents([this] { show(); });
@@ -71,6 +78,30 @@ void MascotWindow::appear()
 void MascotWindow::disappear(int result)
 {
     widgets::withoutAccessibilityEvents([this, result] { done(result); });
+}
+
+bool MascotWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        tookKeyboard_ = true;
+    return QDialog::event(event);
+}
+
+// A window system that activates every window that shows (offscreen, some
+// compositors) gave her the keyboard despite her asking; it goes back to
+// the window and control that had it, so the next key acts there. Where
+// she never had it, or it has gone elsewhere since, nothing moves.
+void MascotWindow::giveKeyboardBack()
+{
+    const bool tookKeyboard = std::exchange(tookKeyboard_, false);
+    QWidget *active = QApplication::activeWindow();
+    if (!tookKeyboard || (active && active != this) || !windowBefore_ || windowBefore_ == this ||
+        !windowBefore_->isVisible())
+        return;
+    windowBefore_->activateWindow();
+    if (controlBefore_ && controlBefore_->window() == windowBefore_ && controlBefore_->isVisible() &&
+        controlBefore_->isEnabled())
+        controlBefore_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void MascotWindow::placeBesideMainWindow(QPoint offset)

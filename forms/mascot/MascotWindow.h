@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class Announcer;
 class QLabel;
@@ -36,6 +37,7 @@ public:
     void reject() override {}
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     // Where the window stands, `offset` from the main window's outer corner.
@@ -47,4 +49,10 @@ private:
     const QWidget &mainWindow_;
     Announcer &announcer_;
     QString pictureName_; // the built-in picture's name, until the first showing
+    // Who had the keyboard when she appeared, and whether the window system
+    // gave it to her all the same.
+    QPointer<QWidget> windowBefore_;
+    QPointer<QWidget> controlBefore_;
+    bool tookKeyboard_ = false;
+    void giveKeyboardBack();
 };

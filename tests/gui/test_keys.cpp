@@ -100,13 +100,19 @@ TEST_F(KeysTest, FocusedButtonsAnswerReturnKeypadEnterAndSpace)
              tabFromReset(1);
              return button("Button3");
          },
-         [] { Form1->btnViewClick(button("btnView")); }, [] { return !Form1->isViewOpen(); }},
+         [] {
+             Form1->btnViewClick(button("btnView"));
+             ASSERT_EQ(Form1->height(), TForm1::kViewHeight);
+         },
+         [] { return Form1->height() == TForm1::kCompactHeight; }},
         {"Button4 (apply)",
          [] {
              tabFromReset(2);
              return button("Button4");
          },
-         [&red] { Form1->replacePicture(6, red); }, [&red] { return Form1->picture(6) != red; }},
+         // The set's picture 6 made red: the apply puts the view's row back.
+         [this, &red] { (*forms_->pictures().Pictures)[6] = red; },
+         [this, &red] { return forms_->pictures().picture(6) != red; }},
         {"Button5 (number set)",
          [] {
              tabFromReset(3);
@@ -145,6 +151,7 @@ TEST_F(KeysTest, FocusedButtonsAnswerReturnKeypadEnterAndSpace)
             ASSERT_EQ(QApplication::focusWidget(), button) << what;
             ASSERT_FALSE(row.handlerRan()) << what;
             pressFocused(key);
+            waitUntilIdle(); // the draw runs on after its button
             EXPECT_TRUE(row.handlerRan()) << what;
             Form2->hide();
         }
@@ -176,7 +183,7 @@ TEST_F(KeysTest, EnterDuringTheDrawingResets)
         speech->panels.clear();
         int shown = 0;
         QWidget *focusWhenPressed = nullptr;
-        const auto connection = QObject::connect(Form1, &TForm1::combinationShown, Form1, [&](int d) {
+        const auto connection = QObject::connect(&state(), &DrawState::frameShown, Form1, [&](int d) {
             ++shown;
             if (d != 9)
                 return;
@@ -188,13 +195,14 @@ TEST_F(KeysTest, EnterDuringTheDrawingResets)
         });
         tabFromReset(-1);
         pressFocused(kPressKeys[2]); // Space on "当てるでぇー"
+        waitUntilIdle();
         QObject::disconnect(connection);
 
         EXPECT_EQ(focusWhenPressed, button("Button2")) << key.name;
         EXPECT_EQ(shown, 10) << key.name;
         EXPECT_EQ(speech->panels, std::vector<int>{1}) << key.name;
         for (widgets::BallImage *image : slotImages())
-            EXPECT_EQ(image->picture(), Form1->picture(0)) << key.name;
+            EXPECT_EQ(image->picture(), forms_->pictures().picture(0)) << key.name;
         EXPECT_TRUE(button("Button6")->isEnabled()) << key.name;
     }
 }

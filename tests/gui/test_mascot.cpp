@@ -2,11 +2,16 @@
 // stays inside its balloon.
 #include "FormsFixture.h"
 #include "Grabs.h"
+#include "UserInput.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -36,15 +41,18 @@ protected:
 
 } // namespace
 
-// Esc and a close request from the window manager (Alt+F4) while the
-// greeting or a remark shows: the window stays up for its whole time.
-TEST_F(MascotTest, EscAndCloseRequestsDoNotEndTheWindowEarly)
+// Each appearance shows at once and hides itself after its time, the
+// greeting 1 s, the farewell 0.3 s, a remark 2 s (scaled), with one
+// finished() at its end; Esc or a close request from the window manager
+// (Alt+F4) while she shows does not end her early.
+TEST_F(MascotTest, EachAppearanceLastsItsTimeWhateverIsAsked)
 {
     struct Request {
         const char *name;
         std::function<void(QWidget *)> send;
     };
     const std::vector<Request> requests{
+        {"nothing", [](QWidget *) {}},
         {"Esc", [](QWidget *window) { QTest::keyClick(window, Qt::Key_Escape); }},
         {"close request",
          [](QWidget *window) {
@@ -52,34 +60,103 @@ TEST_F(MascotTest, EscAndCloseRequestsDoNotEndTheWindowEarly)
              QCoreApplication::sendEvent(window->windowHandle(), &close);
          }},
     };
-    struct Window {
+    struct Appearance {
         const char *name;
-        MascotWindow *window;
-        std::function<int()> designedMs;
+        std::function<MascotWindow *()> window;
+        int designedMs;
         std::function<void()> show;
     };
-    const std::vector<Window> windows{
-        {"greeting", formQumbo, [] { return formQumbo->Timer1Interval; }, [] { formQumbo->ShowModal(); }},
-        {"remark", formQumboSpk, [] { return TformQumboSpk::kDisplayMs; },
-         [] { formQumboSpk->say(Message::SoSo); }},
+    // In this order on fresh windows: the greeting window's first showing
+    // greets, its second says farewell.
+    const std::vector<Appearance> appearances{
+        {"greeting", [] { return formQumbo; }, 1000, [] { formQumbo->appear(); }},
+        {"farewell", [] { return formQumbo; }, 300, [] { formQumbo->appear(); }},
+        {"remark", [] { return formQumboSpk; }, 2000, [] { formQumboSpk->say(Message::SoSo); }},
     };
-    for (const Window &w : windows) {
-        for (const Request &request : requests) {
-            const std::string what = std::string(w.name) + ", " + request.name;
-            const int designed = runtime::scaledMs(w.designedMs());
+    for (const Request &request : requests) {
+        startForms(seed_);
+        for (const Appearance &a : appearances) {
+            const std::string what = std::string(a.name) + ", " + request.name;
+            MascotWindow *window = a.window();
+            const int designed = runtime::scaledMs(a.designedMs);
+            const QSignalSpy finished(window, &QDialog::finished);
             bool upAfterRequest = false;
-            QTimer::singleShot(designed / 10, w.window, [&] {
-                request.send(w.window);
-                upAfterRequest = w.window->isVisible();
+            QTimer::singleShot(designed / 10, window, [&] {
+                request.send(window);
+                upAfterRequest = window->isVisible();
             });
             QElapsedTimer clock;
             clock.start();
-            w.show();
-            EXPECT_TRUE(upAfterRequest) << what;
+            a.show();
+            EXPECT_TRUE(window->isVisible()) << what;
+            EXPECT_EQ(finished.count(), 0) << what;
+            QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 20000);
             EXPECT_GE(clock.elapsed(), designed) << what;
-            EXPECT_FALSE(w.window->isVisible()) << what;
+            EXPECT_TRUE(upAfterRequest) << what;
+            // Long enough for a second end to come, were there one.
+            QTest::qWait(designed);
+            EXPECT_EQ(finished.count(), 1) << what;
         }
     }
+}
+
+// She shows without taking the keyboard: each appearance asks the window
+// system, as her window goes up, to leave the focus where it is, and nothing
+// in her takes it. (The offscreen platform activates every window that
+// shows whatever it asks; a real window system is heard end to end.)
+TEST_F(MascotTest, SheShowsWithoutTakingTheFocus)
+{
+    const std::vector<std::pair<const char *, std::function<MascotWindow *()>>> appearances{
+        {"remark",
+         [] {
+             formQumboSpk->say(Message::Opening);
+             return formQumboSpk;
+         }},
+        {"farewell",
+         [] {
+             formQumbo->appear();
+             return formQumbo;
+         }},
+    };
+    for (const auto &[name, show] : appearances) {
+        MascotWindow *window = show();
+        ASSERT_TRUE(window->isVisible()) << name;
+        ASSERT_NE(window->windowHandle(), nullptr) << name;
+        EXPECT_TRUE(window->windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus)) << name;
+        EXPECT_TRUE(window->testAttribute(Qt::WA_ShowWithoutActivating)) << name;
+        EXPECT_FALSE(window->isModal()) << name;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << name;
+        for (QWidget *child : window->findChildren<QWidget *>())
+            EXPECT_EQ(child->focusPolicy(), Qt::NoFocus) << name << ": " << child->objectName().toStdString();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 20000);
+    }
+}
+
+// Where the window system gives her the keyboard anyway (offscreen gives it
+// to every window that shows), it goes back as she goes, to the window and
+// the control that had it; a window that took it from her meanwhile, a
+// message box say, keeps it.
+TEST_F(MascotTest, TheKeyboardGoesBackAsSheGoes)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    button("Button2")->setFocus();
+    formQumboSpk->say(Message::SoSo);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(formQumboSpk)); // as offscreen does
+    QTRY_VERIFY_WITH_TIMEOUT(!formQumboSpk->isVisible(), 20000);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Form1));
+    EXPECT_EQ(QApplication::focusWidget(), button("Button2"));
+
+    QMessageBox box(QMessageBox::Information, QString(), QStringLiteral("はい？"), QMessageBox::Ok);
+    formQumboSpk->say(Message::SoSo);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(formQumboSpk));
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    QTRY_VERIFY_WITH_TIMEOUT(!formQumboSpk->isVisible(), 20000);
+    QTest::qWait(20);
+    EXPECT_EQ(QApplication::activeWindow(), &box);
 }
 
 // She belongs to the window she speaks to while she shows, main window or
@@ -89,12 +166,15 @@ TEST_F(MascotTest, EscAndCloseRequestsDoNotEndTheWindowEarly)
 TEST_F(MascotTest, BelongsToTheWindowSheSpeaksTo)
 {
     for (QWidget *speaksTo : {static_cast<QWidget *>(Form3), static_cast<QWidget *>(Form1)}) {
-        speaksTo->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(speaksTo)) << speaksTo->objectName().toStdString();
-        const QWindow *owner = nullptr;
-        QTimer::singleShot(0, formQumboSpk, [&] { owner = formQumboSpk->windowHandle()->transientParent(); });
+        SCOPED_TRACE(speaksTo->objectName().toStdString());
+        // The window itself, not one it owns: the palette has the keyboard
+        // back after the first remark, and it belongs to the main window.
+        activate(speaksTo);
         formQumboSpk->say(Message::SoSo);
-        EXPECT_EQ(owner, speaksTo->windowHandle()) << speaksTo->objectName().toStdString();
+        ASSERT_TRUE(formQumboSpk->isVisible());
+        EXPECT_EQ(formQumboSpk->windowHandle()->transientParent(), speaksTo->windowHandle())
+            << speaksTo->objectName().toStdString();
+        QTRY_VERIFY_WITH_TIMEOUT(!formQumboSpk->isVisible(), 20000);
     }
 }
 
@@ -111,6 +191,7 @@ TEST_F(MascotTest, EveryMessageStaysInsideItsBalloon)
             windowGrab = formQumboSpk->grab().toImage();
         });
         formQumboSpk->say(static_cast<Message>(i));
+        QTRY_VERIFY_WITH_TIMEOUT(!formQumboSpk->isVisible(), 20000);
         ASSERT_EQ(panelGrab.size(), QSize(30, 228)) << "Panel" << i + 1;
         keepGrab(panelGrab, QStringLiteral("Panel%1.png").arg(i + 1));
         keepGrab(windowGrab, QStringLiteral("formQumboSpk-Panel%1.png").arg(i + 1));

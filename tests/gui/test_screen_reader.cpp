@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -71,19 +72,27 @@ private:
     QTimer timer_;
 };
 
+// The seed the tests start with: enough drops in a row pass for any of them.
+const unsigned kDropsPass = seedWhereNextDropsPass(6);
+
 class ScreenReaderTest : public FormsFixture {
 protected:
     void SetUp() override
     {
         FormsFixture::SetUp();
-        showOnScreenGreeted();
+        restart(kDropsPass);
     }
-    // Ball fixed at slot by a drop that the random source lets pass.
+    // The windows anew, their state seeded with `seed`, on the screen and greeted.
+    void restart(unsigned seed)
+    {
+        startForms(seed);
+        showOnScreenGreeted(seed);
+    }
+    // Ball fixed at slot by a drop, which the seed lets pass.
     void fix(int slot, int ball)
     {
-        Form1->seedRandom(seedWhereNextDrop(false));
         Form1->ImgDragDrop(slotImages()[slot - 1], Form3->imgPic[ball]);
-        ASSERT_TRUE(Form1->drawTable().isFixed(slot - 1));
+        ASSERT_TRUE(table().isFixed(slot - 1));
     }
 };
 
@@ -95,84 +104,86 @@ TEST_F(ScreenReaderTest, FocusComesBackAfterEachMessage)
     runtime::setPrompt(nullptr); // real boxes, which take the keyboard as they open
     struct Case {
         const char *what;
+        bool refusal; // the first drop is refused; else every one passes
         std::function<void()> act;
         QString message; // empty: a remark of the auntie
-        QWidget *window;
+        std::function<QWidget *()> window;
         std::function<QWidget *()> control;
     };
+    const auto palette = [] { return static_cast<QWidget *>(Form3); };
+    const auto mainWindow = [] { return static_cast<QWidget *>(Form1); };
     const auto ball = [](int n) { return [n] { return static_cast<QWidget *>(Form3->imgPic[n]); }; };
     const auto resetButton = [] { return static_cast<QWidget *>(button("Button2")); };
     const std::vector<Case> cases{
         {"refusal from a palette key",
-         [this] {
+         true,
+         [] {
              focusBallByKeys(7);
-             Form1->seedRandom(seedWhereNextDrop(true));
              press(Qt::Key_3);
          },
          {},
-         Form3,
+         palette,
          ball(7)},
-        {"rule from a palette key",
+        {"rule from a palette key", false,
          [this] {
              fix(3, 7);
              focusBallByKeys(7);
-             Form1->seedRandom(seedWhereNextDrop(false));
              press(Qt::Key_2);
          },
-         QStringLiteral(" その番号は、ちょっと..  ダメ"), Form3, ball(7)},
-        {"limit of five from a palette key",
+         QStringLiteral(" その番号は、ちょっと..  ダメ"), palette, ball(7)},
+        {"limit of five from a palette key", false,
          [this] {
              for (int s = 1; s <= 5; ++s)
                  fix(s, s);
              focusBallByKeys(10);
-             Form1->seedRandom(seedWhereNextDrop(false));
              press(Qt::Key_6);
          },
-         QStringLiteral("そんなイッパイ固めたらダメ"), Form3, ball(10)},
-        {"rule from a click on a slot",
+         QStringLiteral("そんなイッパイ固めたらダメ"), palette, ball(10)},
+        {"rule from a click on a slot", false,
          [this] {
              fix(3, 7);
              click(Form3->imgPic[2]);
              activate(Form1);
              button("Button2")->setFocus();
-             Form1->seedRandom(seedWhereNextDrop(false));
              click(ballImage("Img4"));
          },
-         QStringLiteral(" その番号は、ちょっと..  ダメ"), Form1, resetButton},
+         QStringLiteral(" その番号は、ちょっと..  ダメ"), mainWindow, resetButton},
         {"refusal from a click on a slot",
-         [this] {
+         true,
+         [] {
              click(Form3->imgPic[9]);
              activate(Form1);
              button("Button2")->setFocus();
-             Form1->seedRandom(seedWhereNextDrop(true));
              click(ballImage("Img4"));
          },
          {},
-         Form1,
+         mainWindow,
          resetButton},
         {"the remarks of a draw",
+         false,
          [] {
              activate(Form1);
              button("Button6")->setFocus();
              press(Qt::Key_Space);
          },
          {},
-         Form1,
+         mainWindow,
          resetButton},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        Form1->Button2Click(button("Button2"));
+        restart(c.refusal ? seedWhereNextDrop(true) : kDropsPass);
         WindowsOpened remarks({formQumboSpk});
         const MessageAnswerer answerer;
         c.act();
+        waitUntilIdle(); // the remark, or the draw and its remarks
         if (c.message.isEmpty()) {
             EXPECT_FALSE(remarks.said.isEmpty());
             EXPECT_TRUE(answerer.texts.isEmpty());
         } else {
             EXPECT_EQ(answerer.texts, QStringList{c.message});
         }
-        EXPECT_TRUE(QTest::qWaitForWindowActive(c.window));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(c.window()));
         EXPECT_EQ(QApplication::focusWidget(), c.control());
     }
 }
@@ -186,19 +197,18 @@ TEST_F(ScreenReaderTest, FixesAndReleasesAreHeard)
         const char *what;
         std::function<void()> act;
         std::vector<QString> heard;
+        bool refusal = false; // the first drop is refused; else every one passes
     };
     const std::vector<Case> cases{
         {"palette key",
-         [this] {
+         [] {
              focusBallByKeys(7);
-             Form1->seedRandom(seedWhereNextDrop(false));
              press(Qt::Key_3);
          },
          {QStringLiteral("スロット3: 7 こてい")}},
         {"click on a ball, then on a slot",
          [] {
              click(Form3->imgPic[21]);
-             Form1->seedRandom(seedWhereNextDrop(false));
              click(ballImage("Img5"));
          },
          {QStringLiteral("スロット5: 21 こてい")}},
@@ -224,27 +234,26 @@ TEST_F(ScreenReaderTest, FixesAndReleasesAreHeard)
          },
          {QStringLiteral("スロット4: 20 こてい"), QStringLiteral("スロット4: 20 こてい")}},
         {"refusal",
-         [this] {
+         [] {
              focusBallByKeys(7);
-             Form1->seedRandom(seedWhereNextDrop(true));
              press(Qt::Key_3);
          },
-         {QStringLiteral("こんなんいらんワ。")}},
+         {QStringLiteral("こんなんいらんワ。")},
+         true},
         {"rule",
          [this] {
              fix(3, 7);
-             Form1->seedRandom(seedWhereNextDrop(false));
              Form1->ImgDragDrop(ballImage("Img2"), Form3->imgPic[9]);
          },
          {QStringLiteral("スロット3: 7 こてい")}},
     };
-    NoticesShown notices;
-    EXPECT_EQ(notices.role(), QAccessible::Notification);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        Form1->Button2Click(button("Button2"));
-        notices.said.clear();
+        restart(c.refusal ? seedWhereNextDrop(true) : kDropsPass);
+        NoticesShown notices;
+        EXPECT_EQ(notices.role(), QAccessible::Notification);
         c.act();
+        waitUntilIdle();
         EXPECT_EQ(notices.said, c.heard);
     }
 }
@@ -265,11 +274,11 @@ TEST_F(ScreenReaderTest, TheRemarksAndThePickAreHeard)
     };
     const QStringList before = slotNames();
     QStringList flickered;
-    const auto frames = QObject::connect(Form1, &TForm1::combinationShown, Form1, [&](int) {
+    const auto frames = QObject::connect(&state(), &DrawState::frameShown, Form1, [&](int) {
         if (slotNames() != before)
             flickered = slotNames();
     });
-    Form1->Button1Click(button("Button6"));
+    drawToTheEnd();
     QObject::disconnect(frames);
     EXPECT_EQ(flickered, QStringList{});
     ASSERT_EQ(remarks.said.size(), 2);
@@ -290,19 +299,22 @@ TEST_F(ScreenReaderTest, TheRemarksAndThePickAreHeard)
 
     // A reset during the flicker: the opening remark, nothing after it.
     remarks.said.clear();
-    QObject::connect(Form1, &TForm1::combinationShown, Form1,
+    QObject::connect(&state(), &DrawState::frameShown, Form1,
                      [](int d) { d == 3 ? Form1->Button2Click(button("Button2")) : void(); });
-    Form1->Button1Click(button("Button6"));
+    drawToTheEnd();
     EXPECT_EQ(remarks.said, std::vector<QString>{QStringLiteral("ええのがきますように。")});
 }
 
 // Windows are named for people, never by the names the code gives them; the
-// greeting says which it is.
+// greeting window says which it is, at the start and at the close.
 TEST_F(ScreenReaderTest, WindowsAreNamedForPeople)
 {
+    startForms(kDropsPass);
     NoticesShown greetings;
-    formQumbo->ShowModal();
-    formQumbo->ShowModal();
+    showMainGreeted(kDropsPass);
+    const QSignalSpy closed(&state(), &DrawState::closed);
+    Form1->close();
+    QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, 20000);
     EXPECT_EQ(greetings.said, (std::vector<QString>{QStringLiteral("おばちゃんのごあいさつ"),
                                                     QStringLiteral("おばちゃんのおみおくり")}));
     EXPECT_EQ(Form3->windowTitle(), QStringLiteral("ボール"));
@@ -320,16 +332,26 @@ TEST_F(ScreenReaderTest, WindowsAreNamedForPeople)
 // activates every window that shows.)
 TEST_F(ScreenReaderTest, TheAuntieHoldsOffInput)
 {
+    // A fix, a refused drop, then one that would pass.
+    restart(seedWhereDrops({false, true, false}));
     fix(3, 7);
-    focusBallByKeys(7);
-    QTimer::singleShot(runtime::scaledMs(TformQumboSpk::kDisplayMs) / 4, Form1, [this] {
-        Form1->seedRandom(seedWhereNextDrop(false));
-        QTest::keyClick(Form3->windowHandle(), Qt::Key_4); // would fix 7 in slot 4
+    focusBallByKeys(20);
+    bool tried = false, talking = false;
+    QTimer::singleShot(runtime::scaledMs(TformQumboSpk::kDisplayMs) / 4, Form1, [&] {
+        talking = state().activity() == Activity::Refusal && formQumboSpk->isVisible();
+        QTest::keyClick(Form3->windowHandle(), Qt::Key_4); // would fix 20 in slot 4
         click(button("Button2"));                          // would reset the fixes
+        tried = true;
     });
-    formQumboSpk->say(Message::SoSo);
-    EXPECT_TRUE(Form1->drawTable().isFixed(2));
-    EXPECT_FALSE(Form1->drawTable().isFixed(3));
+    press(Qt::Key_5); // refused: her remark
+    ASSERT_EQ(state().activity(), Activity::Refusal);
+    waitUntilIdle();
+    EXPECT_TRUE(tried);
+    EXPECT_TRUE(talking);
+    EXPECT_TRUE(table().isFixed(2));
+    EXPECT_FALSE(table().isFixed(3));
+    EXPECT_FALSE(table().isFixed(4));
+    EXPECT_EQ(prompt.events, QStringList{QStringLiteral("beep:warning")}); // the refusal's alone
 }
 
 // Every key that does something, or cannot, says so through the notice,
@@ -388,15 +410,12 @@ TEST_F(ScreenReaderTest, EveryKeySaysWhatItDid)
              press(Qt::Key_Escape); // closed already: nothing to tell
          },
          {QStringLiteral("がぞうせっていを とじました")}},
-        {"Alt+F4 in the palette",
-         [] { focusBallByKeys(5), press(Qt::Key_F4, Qt::AltModifier); },
-         {QStringLiteral("ボールは とじません。F6 で もどります")}},
     };
     NoticesShown notices;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         Form1->Button2Click(button("Button2"));
-        Form3->clearSelection();
+        state().chooseBall(0);
         notices.said.clear();
         c.act();
         EXPECT_EQ(notices.said, c.heard);
@@ -416,17 +435,31 @@ TEST_F(ScreenReaderTest, EveryKeySaysWhatItDid)
     }
 }
 
+// Alt+F4 in the palette is a close request for the program, as in the main
+// window: the farewell is heard and the program ends.
+TEST_F(ScreenReaderTest, AltF4InThePaletteClosesTheProgram)
+{
+    NoticesShown notices;
+    const QSignalSpy closed(&state(), &DrawState::closed);
+    focusBallByKeys(5);
+    press(Qt::Key_F4, Qt::AltModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, 20000);
+    EXPECT_EQ(notices.said, std::vector<QString>{QStringLiteral("おばちゃんのおみおくり")});
+    EXPECT_TRUE(forms_->pictures().released());
+    EXPECT_TRUE(prompt.messages.isEmpty());
+}
+
 // F5 says the six slots as they stand, in either window: the number each
 // shows or that it is open, and which are fixed.
 TEST_F(ScreenReaderTest, ThePickOnDemand)
 {
     fix(4, 20);
-    Form1->Button1Click(button("Button6"));
+    drawToTheEnd();
     activate(Form1);
     press(Qt::Key_4); // released: the slot shows the blank ball again
     fix(2, 9);
-    const auto &table = Form1->drawTable();
-    const int last = Form1->drawCount() - 1;
+    const auto &table = state().table();
+    const int last = state().drawCount() - 1;
     const QString expected = QStringLiteral("スロット1: %1、スロット2: 9 こてい、スロット3: %2、スロット4: "
                                             "おまかせ、スロット5: %3、スロット6: %4")
                                  .arg(table.result(0, last))
@@ -478,15 +511,16 @@ TEST_F(ScreenReaderTest, KeysDuringADrawSayWhyNothingHappens)
         {"F6 in the palette", toPalette(Qt::Key_F6), {locked}},
         {"the reset", [] { press(Qt::Key_Space); }, {QStringLiteral("とめました。ぜんぶ おまかせ")}},
     };
-    NoticesShown notices;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
+        restart(kDropsPass); // the draw before took values from the random source
+        NoticesShown notices;
         fix(4, 20);
         focusBallByKeys(7);
         std::vector<QString> heard;
         bool tried = false;
         const QMetaObject::Connection during =
-            QObject::connect(Form1, &TForm1::combinationShown, Form1, [&](int d) {
+            QObject::connect(&state(), &DrawState::frameShown, Form1, [&](int d) {
                 if (d != 2)
                     return;
                 tried = true;
@@ -496,12 +530,11 @@ TEST_F(ScreenReaderTest, KeysDuringADrawSayWhyNothingHappens)
                 c.act();
                 heard = notices.said;
             });
-        Form1->Button1Click(button("Button6"));
+        drawToTheEnd();
         QObject::disconnect(during);
         EXPECT_TRUE(tried);
         EXPECT_EQ(heard, c.heard);
-        EXPECT_EQ(Form1->drawTable().FixedNumbers[3], 20);
-        Form1->Button2Click(button("Button2"));
+        EXPECT_EQ(table().FixedNumbers[3], 20);
     }
 }
 
@@ -543,9 +576,13 @@ TEST_F(ScreenReaderTest, ThePaletteIsBriefWhenComingBack)
 TEST_F(ScreenReaderTest, NoticesCarryTheirWordsAsText)
 {
     NoticesShown notices;
-    for (const QString &words :
-         {QStringLiteral("スロット3: 7 こてい"), QStringLiteral("スロット3: おまかせ")}) {
-        Form1->announce(words);
+    const std::vector<std::pair<QString, std::function<void()>>> sayings{
+        {QStringLiteral("スロット3: 7 こてい"), [this] { fix(3, 7); }},
+        {QStringLiteral("スロット3: おまかせ"), [] { Form1->lbFnDblClick(textLabel("lbF3")); }},
+    };
+    for (const auto &[words, say] : sayings) {
+        say();
+        ASSERT_EQ(notices.said.back(), words);
         QAccessibleInterface *notice = notices.accessible();
         EXPECT_FALSE(notice->state().invisible);
         EXPECT_TRUE(notice->text(QAccessible::Name).isEmpty());
