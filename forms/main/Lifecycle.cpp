@@ -107,11 +107,6 @@ bool TForm1::isClosing() const
     return state_.isClosing();
 }
 
-QString TForm1::statusText() const
-{
-    return StatusBar1->currentMessage();
-}
-
 // The status line is out of sight: a screen reader would fetch each text
 // and drop it.
 void TForm1::setStatusText(const QString &text)

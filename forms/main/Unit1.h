@@ -103,9 +103,6 @@ public:
     void Button5Click(QObject *Sender);
     void Label0DblClick(QObject *Sender);
 
-    // The status line's one simple text.
-    QString statusText() const;
-
     // Puts the window in the centre of the screen, once, before it first
     // shows; the palette asks for it first to stand beside it.
     void placeOnScreen();

@@ -44,11 +44,6 @@ void TForm3::makeBallsChoosable()
     setAccessibleDescription(keysHelp());
 }
 
-int TForm3::selectedBall() const
-{
-    return state_.chosenBall();
-}
-
 void TForm3::showSelection(int previous, int n)
 {
     if (previous > 0) {

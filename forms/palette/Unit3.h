@@ -25,7 +25,6 @@ public:
     void placeBeside(const QRect &area, const QRect &compactMain, const QRect &grownMain);
 
     // --- Choosing a ball without dragging (PaletteSelection.cpp)
-    int selectedBall() const; // 0: none
     void ballClicked(int n);
 
     // --- The keyboard (PaletteKeyboard.cpp)

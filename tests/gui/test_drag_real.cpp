@@ -142,11 +142,11 @@ TEST_F(RealDragTest, PressAndReleaseOnTheSpotChoosesTheBall)
     QTest::mousePress(palette, Qt::LeftButton, {}, at);
     QTest::qWait(40);
     ASSERT_TRUE(releasedInsideTheLoop);
-    EXPECT_EQ(Form3->selectedBall(), 7);
+    EXPECT_EQ(state().chosenBall(), 7);
 
     ASSERT_TRUE(dragAndDrop(Form3->imgPic[9], ballImage("Img3")));
     EXPECT_EQ(table().FixedNumbers[2], 9);
-    EXPECT_EQ(Form3->selectedBall(), 7);
+    EXPECT_EQ(state().chosenBall(), 7);
 
     // The slot image starts a drag loop of its own; a click on it places.
     QTimer::singleShot(20, Form1, [&] {
@@ -156,7 +156,7 @@ TEST_F(RealDragTest, PressAndReleaseOnTheSpotChoosesTheBall)
     QTest::mousePress(Form1->windowHandle(), Qt::LeftButton, {}, ballImage("Img2")->geometry().center());
     QTest::qWait(40);
     EXPECT_EQ(table().FixedNumbers[1], 7);
-    EXPECT_EQ(Form3->selectedBall(), 0);
+    EXPECT_EQ(state().chosenBall(), 0);
 }
 
 // A press held on a slot image during a draw starts no drag loop, so the

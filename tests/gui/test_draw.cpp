@@ -253,7 +253,7 @@ TEST_F(DrawTest, ResetDuringTheDrawingStopsIt)
         EXPECT_EQ(image->picture(), picture(0));
         EXPECT_TRUE(image->accessibleName().endsWith(QStringLiteral("おまかせ")));
     }
-    EXPECT_EQ(Form1->statusText(), kDecided);
+    EXPECT_EQ(statusLine(), kDecided);
     EXPECT_EQ(historyEntries(), numbers(1, 50));
     EXPECT_EQ(named<QComboBox>("ComboBox1")->currentText(), QStringLiteral("50"));
     EXPECT_TRUE(named<QComboBox>("ComboBox1")->isEnabled());
@@ -294,7 +294,7 @@ TEST_F(DrawTest, CountFieldTable)
         named<QLineEdit>("Edit1")->setText(c.text);
         EXPECT_EQ(state().drawCount(), c.drawCount) << c.text.toStdString();
         EXPECT_EQ(button("Button1")->isEnabled(), c.button1Enabled) << c.text.toStdString();
-        EXPECT_EQ(Form1->statusText(), c.status) << c.text.toStdString();
+        EXPECT_EQ(statusLine(), c.status) << c.text.toStdString();
         if (c.warned) {
             EXPECT_EQ(prompt.messages,
                       QStringList{QStringLiteral(
@@ -311,9 +311,9 @@ TEST_F(DrawTest, CountFieldTable)
 TEST_F(DrawTest, SameCountTextRunsNoHandler)
 {
     drawToTheEnd();
-    const QString status = Form1->statusText();
+    const QString status = statusLine();
     named<QLineEdit>("Edit1")->setText(QStringLiteral("50"));
-    EXPECT_EQ(Form1->statusText(), status);
+    EXPECT_EQ(statusLine(), status);
     EXPECT_EQ(named<QComboBox>("ComboBox1")->count(), 50);
 }
 
@@ -364,7 +364,7 @@ TEST_F(DrawTest, ClosingDuringTheDrawingEndsTheSequence)
     EXPECT_TRUE(forms_->pictures().released());
     EXPECT_LE(shownCombinations.size(), 5u);
     EXPECT_EQ(speechPanels(), std::vector<int>{1});
-    EXPECT_NE(Form1->statusText(), kDecided);
+    EXPECT_NE(statusLine(), kDecided);
     EXPECT_EQ(named<QComboBox>("ComboBox1")->count(), 0);
 }
 
@@ -479,7 +479,7 @@ TEST_F(DrawTest, PictureViewOpenedDuringTheFlicker)
     ASSERT_EQ(speechPanels().size(), 2u);
     EXPECT_EQ(speechPanels()[0], 1);
     EXPECT_TRUE(isClosingRemark(speechPanels()[1])) << speechPanels()[1];
-    EXPECT_EQ(Form1->statusText(), kDecided);
+    EXPECT_EQ(statusLine(), kDecided);
     EXPECT_EQ(historyEntries(), numbers(1, 50));
     EXPECT_EQ(Form1->height(), TForm1::kViewHeight);
     expectIdleAfterSequence();
@@ -538,7 +538,7 @@ TEST_F(HeldRemarkTest, AMessageBoxAnswersWhileARemarkShows)
 
     // Still the remark: the reset is neither clicked nor pressed.
     ASSERT_TRUE(recording.speaking());
-    const QString status = Form1->statusText();
+    const QString status = statusLine();
     click(button("Button2"));
     activate(Form1);
     ASSERT_EQ(QApplication::focusWidget(), button("Button2"));
@@ -546,7 +546,7 @@ TEST_F(HeldRemarkTest, AMessageBoxAnswersWhileARemarkShows)
     QCoreApplication::processEvents();
     EXPECT_TRUE(table().isFixed(2));
     EXPECT_EQ(table().FixedNumbers[2], 7);
-    EXPECT_EQ(Form1->statusText(), status);
+    EXPECT_EQ(statusLine(), status);
     EXPECT_EQ(state().activity(), Activity::OpeningRemark);
 
     recording.finish(); // the flicker runs to the closing remark

@@ -108,8 +108,7 @@ protected:
     void dragAndDrop(int slot, int ball)
     {
         QMimeData mime;
-        mime.setData(QString::fromLatin1(runtime::kBallMimeType),
-                     Form3->imgPic[ball]->objectName().toUtf8());
+        mime.setData(QString::fromLatin1(runtime::kBallMimeType), Form3->imgPic[ball]->objectName().toUtf8());
         if (Form1->ImgDragOver(slotImages()[slot - 1], Form3->imgPic[ball], &mime))
             Form1->ImgDragDrop(slotImages()[slot - 1], Form3->imgPic[ball]);
     }
@@ -168,7 +167,7 @@ TEST_F(FixingWithoutDragTest, PlacingEndsAsTheDropDoes)
         switch (c.way) {
         case Way::ClickThenClick:
             click(Form3->imgPic[c.ball]);
-            ASSERT_EQ(Form3->selectedBall(), c.ball);
+            ASSERT_EQ(state().chosenBall(), c.ball);
             click(slotImages()[c.slot - 1]);
             break;
         case Way::PaletteKey:
@@ -178,7 +177,7 @@ TEST_F(FixingWithoutDragTest, PlacingEndsAsTheDropDoes)
         case Way::ChooseByKeyThenClick:
             focusBallByKeys(c.ball);
             press(Qt::Key_Space);
-            ASSERT_EQ(Form3->selectedBall(), c.ball);
+            ASSERT_EQ(state().chosenBall(), c.ball);
             click(slotImages()[c.slot - 1]);
             break;
         }
@@ -213,7 +212,7 @@ TEST_F(FixingWithoutDragTest, PlacingEndsAsTheDropDoes)
         }
         // A placed ball has found its place; after a refusal it is still in hand.
         if (c.way != Way::PaletteKey) {
-            EXPECT_EQ(Form3->selectedBall(), c.ends == Ends::Fixed ? 0 : c.ball);
+            EXPECT_EQ(state().chosenBall(), c.ends == Ends::Fixed ? 0 : c.ball);
         }
         // The same random values taken: none when nothing happened, else one.
         const bool refusedAfterPlacing = nextOfferRefused();
@@ -227,16 +226,16 @@ TEST_F(FixingWithoutDragTest, PlacingEndsAsTheDropDoes)
 TEST_F(FixingWithoutDragTest, ChoosingAndLettingGo)
 {
     click(Form3->imgPic[7]);
-    EXPECT_EQ(Form3->selectedBall(), 7);
+    EXPECT_EQ(state().chosenBall(), 7);
     EXPECT_TRUE(Form3->imgPic[7]->isSelected());
     click(Form3->imgPic[9]);
-    EXPECT_EQ(Form3->selectedBall(), 9);
+    EXPECT_EQ(state().chosenBall(), 9);
     EXPECT_FALSE(Form3->imgPic[7]->isSelected());
     EXPECT_TRUE(Form3->imgPic[9]->isSelected());
 
     // A double-click chooses as a click does; its second press is no second click.
     QTest::mouseDClick(Form3->windowHandle(), Qt::LeftButton, {}, Form3->imgPic[5]->geometry().center());
-    EXPECT_EQ(Form3->selectedBall(), 5);
+    EXPECT_EQ(state().chosenBall(), 5);
 
     struct Case {
         const char *what;
@@ -266,9 +265,9 @@ TEST_F(FixingWithoutDragTest, ChoosingAndLettingGo)
         SCOPED_TRACE(c.what);
         state().chooseBall(0);
         click(Form3->imgPic[9]);
-        ASSERT_EQ(Form3->selectedBall(), 9);
+        ASSERT_EQ(state().chosenBall(), 9);
         c.letGo();
-        EXPECT_EQ(Form3->selectedBall(), 0);
+        EXPECT_EQ(state().chosenBall(), 0);
         EXPECT_FALSE(Form3->imgPic[9]->isSelected());
         waitUntilIdle(); // the draw runs to its end
     }
@@ -377,7 +376,7 @@ TEST_F(FixingWithoutDragTest, NothingHappensDuringADraw)
     });
     drawToTheEnd();
     EXPECT_TRUE(tried);
-    EXPECT_EQ(Form3->selectedBall(), 0);
+    EXPECT_EQ(state().chosenBall(), 0);
     EXPECT_EQ(table().countFixed(), 1);
     EXPECT_EQ(table().FixedNumbers[3], 20);
     EXPECT_EQ(slotLabels()[3]->caption(), kFixedSlotCaption);
@@ -392,7 +391,7 @@ TEST_F(FixingWithoutDragTest, RingsAndWhatScreenReadersHear)
     focusBallByKeys(8);
     press(Qt::Key_Space);
     press(Qt::Key_Down);
-    ASSERT_EQ(Form3->selectedBall(), 8);
+    ASSERT_EQ(state().chosenBall(), 8);
     ASSERT_EQ(Form3->focusedBall(), 9);
 
     QAccessibleInterface *chosen = QAccessible::queryAccessibleInterface(Form3->imgPic[8]);

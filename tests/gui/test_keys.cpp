@@ -87,7 +87,7 @@ TEST_F(KeysTest, FocusedButtonsAnswerReturnKeypadEnterAndSpace)
              return button("Button2");
          },
          [] { named<QStatusBar>("StatusBar1")->showMessage(QStringLiteral("x")); },
-         [] { return Form1->statusText() == QStringLiteral(" 回数を入力"); }},
+         [] { return statusLine() == QStringLiteral(" 回数を入力"); }},
         {"Button6 (draw)",
          [] {
              tabFromReset(-1);

@@ -96,7 +96,7 @@ TEST_F(StartupTest, FirstShowingResetsEverySlotAndKeepsBookkeepingHidden)
         EXPECT_EQ(slotShapes()[s]->brushColor(), buttonFace);
     }
     EXPECT_EQ(textLabel("Label1")->text(), QStringLiteral("　回数"));
-    EXPECT_EQ(Form1->statusText(), QStringLiteral(" 回数を入力"));
+    EXPECT_EQ(statusLine(), QStringLiteral(" 回数を入力"));
     EXPECT_EQ(named<QLineEdit>("Edit1")->text(), QStringLiteral("50"));
     EXPECT_EQ(state().drawCount(), 50);
     EXPECT_TRUE(button("btnView")->isEnabled());

@@ -39,6 +39,12 @@ inline widgets::Label *textLabel(QAnyStringView name)
     return named<widgets::Label>(name);
 }
 
+// What the hidden status line reads.
+inline QString statusLine()
+{
+    return named<QStatusBar>("StatusBar1")->currentMessage();
+}
+
 // Slot s (1..6) at index s-1.
 inline std::array<widgets::BallImage *, 6> slotImages()
 {

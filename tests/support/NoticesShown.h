@@ -1,7 +1,7 @@
 #pragma once
 
 // What the main window's notification said, each time it appeared: what a
-// screen reader speaks wherever the focus is. Create it after createForms().
+// screen reader speaks wherever the focus is. Create it after the Forms.
 #include "forms/main/Unit1.h"
 #include "widgets/Notice.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 // Which message panels the speech window showed, each time it showed. Needs
-// the speech window for its whole life: create it after createForms() and
-// destroy it before destroyForms().
+// the speech window for its whole life: create it after the Forms and destroy
+// it before them.
 class SpeechRecorder : public QObject {
 public:
     SpeechRecorder() { formQumboSpk->installEventFilter(this); }
