@@ -78,4 +78,9 @@ Point placeBeside(const Rect &area, const Rect &owner, const Rect &ownerGrown, c
     return start;
 }
 
+Point keptWithin(const Rect &area, const Point &corner, const Size &size)
+{
+    return inside(area, corner, size);
+}
+
 } // namespace engine

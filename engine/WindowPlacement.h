@@ -10,6 +10,11 @@ namespace engine {
 // The corner of a window of `outer` size centred on `area`.
 Point centredIn(const Rect &area, const Size &outer);
 
+// The corner of a window of `size` wanted at `corner`, moved only as far as it
+// must to lie wholly within `area`; where it cannot fit, its upper-left part
+// stays in sight.
+Point keptWithin(const Rect &area, const Point &corner, const Size &size);
+
 // The corner of a companion window of `size` that belongs beside `owner`
 // (the owner's outer frame) at `offset` from the owner's corner: moved only as
 // far as it must to lie wholly within `area`. Where that would cover the

@@ -1,7 +1,9 @@
 #include "forms/mascot/MascotWindow.h"
 
+#include "engine/WindowPlacement.h"
 #include "forms/Assets.h"
 #include "forms/Phrasebook.h"
+#include "forms/QtGeometry.h"
 #include "forms/state/Announcer.h"
 
 #include "platform/WindowBackground.h"
@@ -13,6 +15,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -104,9 +107,18 @@ void MascotWindow::giveKeyboardBack()
         controlBefore_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
+// At her offset from the main window; where that leaves the screen's free
+// area (a high scale, a small screen, the main window near the top), moved
+// just enough to be seen whole.
 void MascotWindow::placeBesideMainWindow(QPoint offset)
 {
-    move(mainWindow_.pos() + offset);
+    const QPoint wanted = mainWindow_.pos() + offset;
+    const QScreen *screen = mainWindow_.screen();
+    if (!screen) {
+        move(wanted);
+        return;
+    }
+    move(toQt(engine::keptWithin(toEngine(screen->availableGeometry()), toEngine(wanted), toEngine(size()))));
 }
 
 void MascotWindow::showEvent(QShowEvent *event)

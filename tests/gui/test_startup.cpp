@@ -321,3 +321,18 @@ TEST_F(StartupTest, SpeechWindowShowsOnePanelAtATime)
             EXPECT_TRUE(p->isHidden());
     }
 }
+
+// Near the top of the screen, her windows move down just enough to be seen
+// whole instead of standing above the screen at their offsets.
+TEST_F(StartupTest, MascotWindowsStayOnTheScreen)
+{
+    showMainGreeted();
+    const QRect area = Form1->screen()->availableGeometry();
+    Form1->move(area.left() + 200, area.top() + 40);
+    QCoreApplication::processEvents();
+    QPoint speechPos;
+    QTimer::singleShot(0, formQumboSpk, [&] { speechPos = formQumboSpk->pos(); });
+    formQumboSpk->say(Message::Opening);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !formQumboSpk->isVisible(); }));
+    EXPECT_EQ(speechPos, QPoint(area.left() + 200 + 130, area.top()));
+}

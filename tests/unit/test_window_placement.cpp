@@ -141,3 +141,31 @@ TEST(Geometry, ContainsOnlyWhatLiesWhollyWithin)
 }
 
 } // namespace
+
+// The mascot's windows stand at their offsets from the main window (speech
+// +130, -210; greeting +68, -140) unless that leaves the free area: then they
+// move just enough to be seen whole, as on a high scale's small logical
+// screen, where the main window centred leaves too little room above it.
+TEST(WindowPlacement, MascotWindowsKeptOnTheScreenAtEveryScale)
+{
+    const Size kMascot{292, 273};
+    struct Row {
+        const char *what;
+        Rect available;
+        Point main;
+        Point speech;   // expected
+        Point greeting; // expected
+    };
+    const std::vector<Row> rows{
+        {"1024 x 768, scale 1: as designed", {0, 0, 1024, 768}, {319, 277}, {449, 67}, {387, 137}},
+        {"1366 x 768, scale 1.5 (911 x 512)", {0, 0, 911, 512}, {262, 149}, {392, 0}, {330, 9}},
+        {"1920 x 1080, scale 2 (960 x 540)", {0, 0, 960, 540}, {287, 163}, {417, 0}, {355, 23}},
+        {"the same under a 27 px top panel", {0, 27, 960, 513}, {287, 176}, {417, 27}, {355, 36}},
+        {"main window at the right edge", {0, 0, 800, 600}, {600, 300}, {508, 90}, {508, 160}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(engine::keptWithin(row.available, {row.main.x + 130, row.main.y - 210}, kMascot), row.speech);
+        EXPECT_EQ(engine::keptWithin(row.available, {row.main.x + 68, row.main.y - 140}, kMascot), row.greeting);
+    }
+}
