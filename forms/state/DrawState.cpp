@@ -30,7 +30,7 @@ Message closingRemark(int r)
 } // namespace
 
 DrawState::DrawState(std::uint32_t seed, Mascot &mascot, runtime::Prompt &prompt, QObject *parent)
-    : QObject(parent), mascot_(mascot), prompt_(prompt)
+    : QObject(parent), mascot_(mascot), prompt_(prompt), lineRandom_(seed)
 {
     Random.seed(seed);
     frameTimer_.setSingleShot(true);
@@ -94,8 +94,95 @@ bool DrawState::ToggleSlotFix(std::int32_t number, int slotIndex)
         prompt_.showMessage(QStringLiteral("そんなイッパイ固めたらダメ"));
         return false;
     }
+    // The marks must still leave a line to draw.
+    engine::LineRules rules = lineRules();
+    rules.fixed[slotIndex] = number;
+    if (!drawableOrSaid(rules))
+        return false;
     Table.FixedFlags[slotIndex] = 1;
     return true;
+}
+
+engine::LineRules DrawState::lineRules() const
+{
+    engine::LineRules rules;
+    for (int p = 0; p < engine::kPositions; ++p)
+        rules.fixed[p] = Table.isFixed(p) ? Table.FixedNumbers[p] : 0;
+    rules.required = required_;
+    rules.excluded = excluded_;
+    return rules;
+}
+
+namespace {
+
+// Why no line can be drawn, in a few words of hers.
+QString noLineWords(const engine::LineCheck &check)
+{
+    switch (check.reason) {
+    case engine::NoLineReason::TooManyChosen:
+        return QStringLiteral(" そんなイッパイ入れたら、6つに収まらへんで");
+    case engine::NoLineReason::TooFewLeft:
+        return QStringLiteral(" そんなに外したら、6つも残らへんがな");
+    case engine::NoLineReason::FixedExcluded:
+        return QStringLiteral(" %1番は「入れない」と固めるのと、両方はムリやで").arg(check.number);
+    case engine::NoLineReason::RequiredExcluded:
+        return QStringLiteral(" %1番を入れるのと入れないのと、両方はムリやで").arg(check.number);
+    case engine::NoLineReason::RequiredHasNoPlace:
+        return QStringLiteral(" %1番は、固めた番号の並びに入るとこがあらへん").arg(check.number);
+    default:
+        return QStringLiteral(" それやと、当てる番号があらへんがな");
+    }
+}
+
+} // namespace
+
+bool DrawState::drawableOrSaid(const engine::LineRules &rules)
+{
+    const engine::LineCheck check = engine::checkRules(rules);
+    if (check.drawable())
+        return true;
+    prompt_.beep(runtime::BeepKind::Error);
+    prompt_.showMessage(noLineWords(check));
+    return false;
+}
+
+Mark DrawState::markOf(int n) const
+{
+    if (required_.contains(n))
+        return Mark::Include;
+    if (excluded_.contains(n))
+        return Mark::Exclude;
+    return Mark::None;
+}
+
+bool DrawState::setMark(int n, Mark mark)
+{
+    if (n < 1 || n > engine::kHighestBall || isDrawing() || blocksInput())
+        return false;
+    if (markOf(n) == mark)
+        return true;
+    engine::LineRules rules = lineRules();
+    rules.required.remove(n);
+    rules.excluded.remove(n);
+    if (mark == Mark::Include)
+        rules.required.add(n);
+    else if (mark == Mark::Exclude)
+        rules.excluded.add(n);
+    if (!drawableOrSaid(rules))
+        return false;
+    required_ = rules.required;
+    excluded_ = rules.excluded;
+    emit marksChanged(n);
+    return true;
+}
+
+void DrawState::clearMarks()
+{
+    if (isDrawing() || blocksInput() || !hasMarks())
+        return;
+    required_ = {};
+    excluded_ = {};
+    emit marksChanged(0);
 }
 
 bool DrawState::RefusesDrop()
@@ -149,7 +236,10 @@ bool DrawState::startDraw()
 {
     if (!isIdle())
         return false;
-    CombinationCount = engine::CountCombinations(Table);
+    // Every line that keeps the fixes and the marks is counted, and drawn
+    // with equal chance.
+    lines_.emplace(lineRules());
+    CombinationCount = static_cast<std::int32_t>(lines_->total());
     DrawCount = CombinationCount >= 51 ? 50 : CombinationCount;
     chooseBall(0);
     emit drawStarting();
@@ -191,9 +281,11 @@ void DrawState::nextFrame()
         return;
     }
     // A combination shown earlier in the run is drawn again, at once.
-    do
-        engine::GenerateCombination(Table, frame_, Random);
-    while (engine::RepeatsEarlierDraw(Table, frame_));
+    do {
+        const engine::Line line = lines_->draw(lineRandom_);
+        for (int p = 0; p < engine::kPositions; ++p)
+            Table.result(p, frame_) = static_cast<std::int8_t>(line[p]);
+    } while (engine::RepeatsEarlierDraw(Table, frame_));
     emit frameShown(frame_);
     ++frame_;
     frameTimer_.start(runtime::scaledMs(kFrameMs));

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "engine/DrawTable.h"
+#include "engine/LineRules.h"
 #include "engine/Random.h"
+#include "engine/UniformRandom.h"
 #include "forms/mascot/Mascot.h"
 
 #include <QObject>
 #include <QTimer>
 
 #include <cstdint>
+#include <optional>
 
 namespace runtime {
 class Prompt;
@@ -16,6 +19,9 @@ class Prompt;
 // What the program is doing. Only Idle starts anything new; while the mascot
 // speaks (Greeting, the two remarks, Refusal) and while the program closes,
 // the main window and the palette take no input.
+// A palette ball's mark: in every line drawn, or in none.
+enum class Mark { None, Include, Exclude };
+
 enum class Activity {
     Idle,
     Greeting,
@@ -62,6 +68,14 @@ public:
     // Releases a fixed slot, as a double-click on its label does.
     bool releaseSlot(int slotIndex);
 
+    // --- Marks on the palette's balls, kept through the reset
+    Mark markOf(int n) const;
+    // Marks ball n (Mark::None clears it): refused, with a message box that
+    // says why, when no line could be drawn then; nothing changes then.
+    bool setMark(int n, Mark mark);
+    void clearMarks();
+    bool hasMarks() const { return !required_.empty() || !excluded_.empty(); }
+
     // The palette's ball chosen for a click on a slot; 0 for none.
     int chosenBall() const { return chosenBall_; }
     void chooseBall(int n);
@@ -98,6 +112,8 @@ signals:
     // The rules move on to slot s (1..6), before they judge a fix there.
     void fixingSlot(int slot);
     void chosenBallChanged(int previous, int now);
+    // Ball n's mark changed; 0 when every mark was cleared.
+    void marksChanged(int n);
     // The reset has cleared the fixes and the table.
     void wasReset();
 
@@ -125,6 +141,10 @@ private:
     bool ToggleSlotFix(std::int32_t number, int slotIndex);
     bool RefusesDrop();
     QString spokenDraw(int d) const;
+    // The fixes and the marks, as every drawn line must keep them.
+    engine::LineRules lineRules() const;
+    // Whether a line could be drawn under `rules`; if not, says why.
+    bool drawableOrSaid(const engine::LineRules &rules);
 
     Mascot &mascot_;
     runtime::Prompt &prompt_;
@@ -138,6 +158,11 @@ private:
     bool CancelRequested = false;
     std::int32_t SlotBeingFixed = 0;
     int chosenBall_ = 0;
+    engine::NumberSet required_;
+    engine::NumberSet excluded_;
+    // The lines of a draw, every agreeing line equally likely.
+    engine::UniformRandom lineRandom_;
+    std::optional<engine::LineCounts> lines_;
 
     QTimer frameTimer_;
     int frame_ = 0;

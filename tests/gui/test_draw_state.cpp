@@ -50,6 +50,20 @@ protected:
         FAIL() << "refused ten times";
     }
 
+    // An offer the rules refuse: her own refusals let go until they do.
+    void fixRefusedByRules(int slot, int number)
+    {
+        for (int tries = 0; tries < 10; ++tries) {
+            prompt.messages.clear();
+            EXPECT_FALSE(state.offerBall(slot - 1, number));
+            if (!mascot.speaking())
+                break;
+            mascot.finish();
+        }
+        EXPECT_FALSE(state.table().isFixed(slot - 1));
+        EXPECT_FALSE(prompt.messages.isEmpty());
+    }
+
     RecordingPrompt prompt;
     RecordingMascot mascot;
     DrawState state{20261215, mascot, prompt};
@@ -307,6 +321,69 @@ TEST_F(DrawStateTest, TheSeedDecidesThePicks)
     ASSERT_EQ(first.size(), 300u);
     EXPECT_EQ(drawnWith(7), first);
     EXPECT_NE(drawnWith(8), first);
+}
+
+// Marks hold in every line: a ball marked to include is in each, one marked
+// to leave out in none, and the count is that of every such line: with 7 in
+// and 13 out, the five others come from the 41 left, C(41, 5) lines.
+TEST_F(DrawStateTest, DrawsHonourTheMarks)
+{
+    ASSERT_TRUE(state.setMark(7, Mark::Include));
+    ASSERT_TRUE(state.setMark(13, Mark::Exclude));
+    std::vector<Combination> frames;
+    QObject::connect(&state, &DrawState::frameShown, &state, [&](int d) { frames.push_back(frame(d)); });
+    ASSERT_TRUE(state.startDraw());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state.isIdle(); }, 10000));
+    EXPECT_EQ(state.combinationCount(), 749398);
+    ASSERT_EQ(frames.size(), 50u);
+    for (const Combination &c : frames) {
+        EXPECT_NE(std::find(c.begin(), c.end(), 7), c.end());
+        EXPECT_EQ(std::find(c.begin(), c.end(), 13), c.end());
+    }
+    // Kept from one slip to the next; cleared all at once.
+    state.reset();
+    EXPECT_EQ(state.markOf(7), Mark::Include);
+    EXPECT_EQ(state.markOf(13), Mark::Exclude);
+    state.clearMarks();
+    EXPECT_EQ(state.markOf(7), Mark::None);
+    EXPECT_EQ(state.markOf(13), Mark::None);
+}
+
+// A mark or a fix after which no line could be drawn is refused with the
+// error sound and a message that says why, and changes nothing.
+TEST_F(DrawStateTest, MarksThatLeaveNoLineAreRefused)
+{
+    for (int n = 1; n <= 6; ++n)
+        ASSERT_TRUE(state.setMark(n, Mark::Include));
+    prompt.clear();
+    EXPECT_FALSE(state.setMark(40, Mark::Include));
+    EXPECT_EQ(state.markOf(40), Mark::None);
+    ASSERT_EQ(prompt.messages.size(), 1);
+    EXPECT_TRUE(prompt.messages[0].contains(QStringLiteral("6つに収まらへん")));
+    EXPECT_EQ(prompt.beeps, std::vector<runtime::BeepKind>{runtime::BeepKind::Error});
+    state.clearMarks();
+
+    // Leaving out all but five numbers.
+    for (int n = 1; n <= 37; ++n)
+        ASSERT_TRUE(state.setMark(n, Mark::Exclude)) << n;
+    prompt.clear();
+    EXPECT_FALSE(state.setMark(38, Mark::Exclude));
+    EXPECT_EQ(state.markOf(38), Mark::None);
+    ASSERT_EQ(prompt.messages.size(), 1);
+    EXPECT_TRUE(prompt.messages[0].contains(QStringLiteral("6つも残らへん")));
+    state.clearMarks();
+
+    // A ball left out cannot be fixed, and a required one must fit the
+    // fixed order: with 10 at slot 1, 5 has no place.
+    ASSERT_TRUE(state.setMark(20, Mark::Exclude));
+    prompt.clear();
+    fixRefusedByRules(3, 20);
+    EXPECT_TRUE(prompt.messages.last().contains(QStringLiteral("20番")));
+    fix(1, 10);
+    prompt.clear();
+    EXPECT_FALSE(state.setMark(5, Mark::Include));
+    EXPECT_TRUE(prompt.messages.last().contains(QStringLiteral("5番")));
+    EXPECT_EQ(state.markOf(5), Mark::None);
 }
 
 } // namespace
