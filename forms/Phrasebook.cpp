@@ -122,8 +122,8 @@ QString mainHelp()
 QString paletteHelp()
 {
     return QStringLiteral("やじるしで いどう、1から6で そのスロットに こてい、スペースで えらんで "
-                          "スロットを クリック、Esc で はなす。F5 で ばんごう、F6 で もどる、"
-                          "F1 で この せつめい");
+                          "スロットを クリック、Esc で はなす。Insert で かならず いれる、Delete で "
+                          "いれない。F5 で ばんごう、F6 で もどる、F1 で この せつめい");
 }
 
 QString closeViewButton()
@@ -196,6 +196,26 @@ QString ball(int n)
     return QString::number(n);
 }
 
+QString ballIncluded(int n)
+{
+    return QStringLiteral("%1 かならず いれる").arg(n);
+}
+
+QString ballExcluded(int n)
+{
+    return QStringLiteral("%1 いれない").arg(n);
+}
+
+QString ballUnmarked(int n)
+{
+    return QStringLiteral("%1 しるし なし").arg(n);
+}
+
+QString marksCleared()
+{
+    return QStringLiteral("しるしを ぜんぶ けしました");
+}
+
 QString ballChosen(int n)
 {
     return QStringLiteral("%1を えらびました").arg(n);
@@ -240,6 +260,10 @@ std::vector<QString> everyEntry()
                                  paletteLocked(),
                                  palette(),
                                  ball(43),
+                                 ballIncluded(7),
+                                 ballExcluded(13),
+                                 ballUnmarked(7),
+                                 marksCleared(),
                                  ballChosen(7),
                                  ballLetGo(7),
                                  noBallChosen(),

@@ -80,6 +80,12 @@ QString paletteLocked();
 // The palette and its balls.
 QString palette();
 QString ball(int n);
+// A ball with its mark, as its name and as said when marked: "7 かならず いれる",
+// "13 いれない"; plain "7" when unmarked.
+QString ballIncluded(int n);
+QString ballExcluded(int n);
+QString ballUnmarked(int n);
+QString marksCleared();
 QString ballChosen(int n);
 QString ballLetGo(int n);
 QString noBallChosen();

@@ -72,11 +72,48 @@ void BallImage::setMenuButton(bool menuButton)
     update();
 }
 
+void BallImage::setCornerMark(CornerMark mark)
+{
+    if (mark == cornerMark_)
+        return;
+    cornerMark_ = mark;
+    update();
+}
+
+namespace {
+
+// A disc of 14 pixels in the corner, a dark rim so it shows on light and
+// dark pictures alike, the sign in white.
+void paintCornerMark(QPainter &painter, const QRect &area, BallImage::CornerMark mark)
+{
+    const QRectF disc(area.right() + 1 - 15, area.top() + 1, 14, 14);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(40, 40, 40), 1));
+    painter.setBrush(mark == BallImage::CornerMark::Tick ? QColor(230, 150, 0) : QColor(200, 0, 0));
+    painter.drawEllipse(disc);
+    painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF c = disc.center();
+    if (mark == BallImage::CornerMark::Tick) {
+        const QPointF tick[3] = {c + QPointF(-3.5, 0), c + QPointF(-1, 3), c + QPointF(4, -3)};
+        painter.drawPolyline(tick, 3);
+    } else {
+        painter.drawLine(c + QPointF(-3, -3), c + QPointF(3, 3));
+        painter.drawLine(c + QPointF(-3, 3), c + QPointF(3, -3));
+    }
+}
+
+} // namespace
+
 void BallImage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (!picture_.isNull())
         painter.drawImage(0, 0, picture_);
+    if (cornerMark_ != CornerMark::None) {
+        painter.save();
+        paintCornerMark(painter, rect(), cornerMark_);
+        painter.restore();
+    }
     if (menuButton_ && hasFocus()) {
         // Inside the edge, since the images stand 2 pixels apart; white
         // within the highlight, so it shows on dark pictures too.

@@ -58,6 +58,12 @@ public:
     void setSelected(bool selected);
     bool isSelected() const { return selected_; }
 
+    // A mark in the upper-right corner, over the picture: a tick, or a
+    // cross; drawn small, so that the picture's number stays legible.
+    enum class CornerMark { None, Tick, Cross };
+    void setCornerMark(CornerMark mark);
+    CornerMark cornerMark() const { return cornerMark_; }
+
     // An image that opens a menu of its own: with the keyboard focus it
     // draws a focus ring inside its edge, and assistive technology hears it
     // as a menu button.
@@ -87,6 +93,7 @@ private:
     QImage picture_;
     QString dragMimeType_;
     bool selected_ = false;
+    CornerMark cornerMark_ = CornerMark::None;
     bool menuButton_ = false;
     bool clickPending_ = false; // pressed; the release decides whether it was a click
     QPointF pressGlobalPos_;

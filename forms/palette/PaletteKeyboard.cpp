@@ -27,6 +27,10 @@ bool isChoosing(int key)
 {
     return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
 }
+bool isMarkKey(int key)
+{
+    return key == Qt::Key_Insert || key == Qt::Key_Delete;
+}
 bool isSlotKey(int key)
 {
     return key >= Qt::Key_1 && key <= Qt::Key_6;
@@ -167,7 +171,7 @@ void TForm3::keyPressEvent(QKeyEvent *event)
         else if (event->matches(QKeySequence::Copy))
             emit copyAsked(); // the main window says how it went
         else if (!(isArrow(key) || isSlotKey(key) || isChoosing(key) || key == Qt::Key_Escape ||
-                   key == Qt::Key_F6))
+                   key == Qt::Key_F6 || isMarkKey(key) || widgets::isContextMenuKey(event)))
             event->ignore();
         else if (state_.isDrawing())
             announcer_.say(phrase::paletteLocked());
@@ -181,6 +185,12 @@ void TForm3::keyPressEvent(QKeyEvent *event)
             letGoByKey();
         else if (key == Qt::Key_F6)
             emit keyboardBack();
+        else if (key == Qt::Key_Insert && focused > 0)
+            toggleMark(focused, Mark::Include);
+        else if (key == Qt::Key_Delete && focused > 0)
+            toggleMark(focused, Mark::Exclude);
+        else if (widgets::isContextMenuKey(event) && focused > 0)
+            openBallMenu(focused, imgPic[focused]->mapToGlobal(imgPic[focused]->rect().center()));
         else
             event->ignore();
     });

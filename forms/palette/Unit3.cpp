@@ -107,6 +107,7 @@ TForm3::TForm3(DrawState &state, const PictureSet &pictures, Announcer &announce
         label->move(kPanelText[i].left, kPanelText[i].top);
         PanelLabels[i] = label;
     }
+    makeBallsMarkable();
     connect(&state_, &DrawState::activityChanged, this, [this] { followDraw(); });
     connect(&state_, &DrawState::chosenBallChanged, this,
             [this](int previous, int now) { showSelection(previous, now); });

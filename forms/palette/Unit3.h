@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/state/DrawState.h"
 #include "forms/state/PictureSet.h"
 #include "widgets/Controls.h"
 
@@ -8,8 +9,9 @@
 #include <array>
 
 class Announcer;
-class DrawState;
+class QAction;
 class QFrame;
+class QMenu;
 
 // The ball palette: the 43 balls the user drags onto the slots, or chooses
 // by a click or from the keyboard and then places.
@@ -63,6 +65,14 @@ private:
     void followDraw();
     void showSelection(int previous, int now);
     void makeBallsChoosable();
+    // --- Marks on the balls (PaletteMarks.cpp)
+    void makeBallsMarkable();
+    void openBallMenu(int n, const QPoint &globalPos);
+    // Ball n gets `mark`, or loses it when it has it already.
+    void toggleMark(int n, Mark mark);
+    // What the balls show and are called after a change of ball n's mark
+    // (0: every ball's).
+    void showMarks(int n);
     void moveFocus(int key);
     void showFocusRing(bool shown);
     void repaintRingsOf(int n);
@@ -75,6 +85,11 @@ private:
     const PictureSet &pictures_;
     Announcer &announcer_;
     bool shown_ = false;
+    QMenu *ballMenu_ = nullptr;
+    QAction *includeAction_ = nullptr;
+    QAction *excludeAction_ = nullptr;
+    QAction *clearMarksAction_ = nullptr;
+    int menuBall_ = 0; // the ball the menu was opened on
     int lastFocusedBall_ = 1;
     bool focusRingShown_ = false; // while the keyboard is in use, not the mouse
     bool helpHeard_ = false;      // the user has been here: F1 says the help from then on
