@@ -83,4 +83,30 @@ Point keptWithin(const Rect &area, const Point &corner, const Size &size)
     return inside(area, corner, size);
 }
 
+PairPlaces placePair(const Rect &screen, const Rect &area, const Size &owner, const Size &ownerGrown,
+                     const Size &companion, const Point &offset)
+{
+    const auto besideOwnerAt = [&](Point ownerCorner, Point companionOffset) {
+        return PairPlaces{ownerCorner,
+                          placeBeside(area, rectAt(ownerCorner, owner), rectAt(ownerCorner, ownerGrown),
+                                      companion, companionOffset)};
+    };
+    const PairPlaces centred = besideOwnerAt(centredIn(screen, owner), offset);
+    const bool companionOnTheRight = offset.x >= owner.width;
+    const int room = area.width - owner.width - companion.width;
+    if (!rectAt(centred.companion, companion).intersects(rectAt(centred.owner, ownerGrown)) ||
+        !companionOnTheRight || room < 0)
+        return centred;
+    const int gap = std::min(offset.x - owner.width, room);
+    return besideOwnerAt({area.x + (room - gap) / 2, centred.owner.y}, {owner.width + gap, offset.y});
+}
+
+Point keptWithinClearOf(const Rect &area, const Point &corner, const Size &size, const Rect &keepClear)
+{
+    const Point start = inside(area, corner, size);
+    if (!rectAt(start, size).intersects(keepClear))
+        return start;
+    return nearestClearOf(area, keepClear, size, corner, start, 0).value_or(start);
+}
+
 } // namespace engine

@@ -25,4 +25,21 @@ Point keptWithin(const Rect &area, const Point &corner, const Size &size);
 Point placeBeside(const Rect &area, const Rect &owner, const Rect &ownerGrown, const Size &size,
                   const Point &offset);
 
+// Where an owner and its companion (see placeBeside) stand at start.
+struct PairPlaces {
+    Point owner;
+    Point companion;
+};
+
+// The owner centred on `screen`, the companion beside it on `area`. Where that
+// leaves the companion over the owner at its tallest but the two fit side by
+// side on the area, the pair stands centred on the area instead, the gap
+// between them narrowed as far as it must be; the heights stay where they were.
+PairPlaces placePair(const Rect &screen, const Rect &area, const Size &owner, const Size &ownerGrown,
+                     const Size &companion, const Point &offset);
+
+// As keptWithin; where that covers `keepClear`, the nearest place beside it
+// (right, left, below or above) that lies within the area, if there is one.
+Point keptWithinClearOf(const Rect &area, const Point &corner, const Size &size, const Rect &keepClear);
+
 } // namespace engine

@@ -27,8 +27,8 @@ Forms::Forms(std::uint32_t seed, Mascot *mascot)
     // the screen; owned by it, so the two go and come together. On the
     // screen before the main window, ready to take balls from.
     Form1->placeOnScreen();
-    Form3->placeBeside(Form1->screen()->availableGeometry(), Form1->outerFrame(false),
-                       Form1->outerFrame(true));
+    const QScreen *screen = Form1->screen();
+    Form1->move(Form3->placeBeside(screen->geometry(), screen->availableGeometry()));
     platform::belongTo(Form3, Form1);
     Form3->show();
     formQumbo = new TformQumbo(*Form1, *announcer_);

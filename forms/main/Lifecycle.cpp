@@ -131,11 +131,6 @@ void TForm1::placeOnScreen()
     move(toQt(engine::centredIn(toEngine(screen()->geometry()), toEngine(outerSize(false)))));
 }
 
-QRect TForm1::outerFrame(bool grown) const
-{
-    return {pos(), outerSize(grown)};
-}
-
 void TForm1::setVisible(bool visible)
 {
     if (visible && !shown_) {

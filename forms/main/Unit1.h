@@ -108,7 +108,6 @@ public:
     void placeOnScreen();
     // Where the window's outer frame stands, compact or grown for the
     // picture view, by the sizes it is designed for.
-    QRect outerFrame(bool grown) const;
     static QSize outerSize(bool grown);
 
     void setVisible(bool visible) override;

@@ -4,6 +4,7 @@
 #include "forms/Assets.h"
 #include "forms/Phrasebook.h"
 #include "forms/QtGeometry.h"
+#include "forms/main/MainWindowSize.h"
 #include "forms/state/Announcer.h"
 
 #include "platform/WindowBackground.h"
@@ -110,7 +111,7 @@ void MascotWindow::giveKeyboardBack()
 // At her offset from the main window; where that leaves the screen's free
 // area (a high scale, a small screen, the main window near the top), moved
 // just enough to be seen whole.
-void MascotWindow::placeBesideMainWindow(QPoint offset)
+void MascotWindow::placeBesideMainWindow(QPoint offset, const QRect &keepClear)
 {
     const QPoint wanted = mainWindow_.pos() + offset;
     const QScreen *screen = mainWindow_.screen();
@@ -118,7 +119,17 @@ void MascotWindow::placeBesideMainWindow(QPoint offset)
         move(wanted);
         return;
     }
-    move(toQt(engine::keptWithin(toEngine(screen->availableGeometry()), toEngine(wanted), toEngine(size()))));
+    const engine::Rect area = toEngine(screen->availableGeometry());
+    if (keepClear.isEmpty()) {
+        move(toQt(engine::keptWithin(area, toEngine(wanted), toEngine(size()))));
+        return;
+    }
+    // By the design's frame, as her offset is: the same place with any frame
+    // the window system draws, or none.
+    const QPoint clientCorner(mainwindow::kFrameWidth / 2,
+                              mainwindow::kFrameHeight - mainwindow::kFrameWidth / 2);
+    const QRect clear = keepClear.translated(mainWindow_.pos() + clientCorner);
+    move(toQt(engine::keptWithinClearOf(area, toEngine(wanted), toEngine(size()), toEngine(clear))));
 }
 
 void MascotWindow::showEvent(QShowEvent *event)

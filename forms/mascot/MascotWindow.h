@@ -40,8 +40,9 @@ protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    // Where the window stands, `offset` from the main window's outer corner.
-    void placeBesideMainWindow(QPoint offset);
+    // Where the window stands, `offset` from the main window's outer corner,
+    // off `keepClear` (in the main window's client area) where there is room.
+    void placeBesideMainWindow(QPoint offset, const QRect &keepClear = {});
 
 private:
     void stackAboveOwner();

@@ -1,6 +1,7 @@
 #include "forms/mascot/Unit5.h"
 
 #include "forms/Phrasebook.h"
+#include "forms/main/SlotLayout.h"
 #include "platform/Fonts.h"
 #include "runtime/ErrorGuard.h"
 #include "runtime/Wait.h"
@@ -21,6 +22,11 @@ TformQumboSpk *formQumboSpk = nullptr;
 namespace {
 
 const QColor kBalloonColor(246, 205, 139);
+
+// The six slots and their numbers, which her remarks comment on: left in
+// sight wherever the screen has room for her elsewhere.
+const QRect kSlotsInMainWindow(kLabelLefts[0], kSlotImageTop - 2, kImageLefts[5] + 42 - kLabelLefts[0],
+                               kSlotLabelTop + 20 - (kSlotImageTop - 2));
 
 // Where a message's character sits in its panel.
 struct CellPlace {
@@ -197,7 +203,7 @@ void TformQumboSpk::mousePressEvent(QMouseEvent *event)
 
 void TformQumboSpk::FormShow(QObject *)
 {
-    placeBesideMainWindow({130, -210});
+    placeBesideMainWindow({130, -210}, kSlotsInMainWindow);
     for (QWidget *panel : Panels)
         panel->move(PanelLeft, PanelTop);
     Timer1->start(runtime::scaledMs(kDisplayMs));

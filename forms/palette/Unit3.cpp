@@ -113,10 +113,13 @@ TForm3::TForm3(DrawState &state, const PictureSet &pictures, Announcer &announce
             [this](int previous, int now) { showSelection(previous, now); });
 }
 
-void TForm3::placeBeside(const QRect &area, const QRect &compactMain, const QRect &grownMain)
+QPoint TForm3::placeBeside(const QRect &screen, const QRect &area)
 {
-    move(toQt(engine::placeBeside(toEngine(area), toEngine(compactMain), toEngine(grownMain),
-                                  toEngine(size()), toEngine(offsetFromMainWindow()))));
+    const engine::PairPlaces places = engine::placePair(
+        toEngine(screen), toEngine(area), toEngine(mainwindow::outerSize(false)),
+        toEngine(mainwindow::outerSize(true)), toEngine(size()), toEngine(offsetFromMainWindow()));
+    move(toQt(places.companion));
+    return toQt(places.owner);
 }
 
 void TForm3::followDraw()

@@ -21,10 +21,11 @@ public:
     TForm3(DrawState &state, const PictureSet &pictures, Announcer &announcer, QWidget *parent = nullptr);
 
     void FormShow(QObject *Sender);
-    // Beside the main window (its outer frame compact and grown for the
-    // picture view) within the screen's `area`, before the palette first
-    // shows.
-    void placeBeside(const QRect &area, const QRect &compactMain, const QRect &grownMain);
+    // Beside the main window on `screen` (its `area` free of panels), before
+    // either first shows: the main window centred, or the two side by side
+    // centred where only that leaves the picture view uncovered. Returns the
+    // main window's outer corner.
+    QPoint placeBeside(const QRect &screen, const QRect &area);
 
     // --- Choosing a ball without dragging (PaletteSelection.cpp)
     void ballClicked(int n);

@@ -2,8 +2,9 @@
 # The windows on screens of several sizes, each its own Xvfb with openbox:
 # the main window centred, the palette at its 1024 x 768 distance from it
 # (421, -74), moved only as far as the screen needs, wholly on it and, on a
-# screen of 1024 x 768 logical pixels or more, off the main window, grown for
-# the picture view too. On one screen, minimising the main window takes the
+# screen wide enough for both side by side, off the main window, grown for
+# the picture view too: where centring the main window leaves no room beside
+# it, the pair stands centred. On one screen, minimising the main window takes the
 # palette along and restoring brings both back where they were, the palette
 # above the main window.
 #
@@ -21,7 +22,7 @@ rows=(
     "1280x1024 1 447 405 868 331"
     "1920x1080 1 767 433 1188 359"
     "2560x1440 2 447 253 868 179"
-    "800x600 1 207 193 550 103"
+    "800x600 1 64 193 485 103"
 )
 
 # wm_state ID: "Normal", "Iconic" or "" (withdrawn or gone).
@@ -104,7 +105,7 @@ one_screen()
         fail "$size: palette at $px,$py, expected $((pal_x * scale)),$((pal_y * scale))"
     [ "$px" -ge 0 ] && [ "$py" -ge 0 ] && [ $((px + WIDTH)) -le "$E2E_SCREEN_W" ] &&
         [ $((py + HEIGHT)) -le "$E2E_SCREEN_H" ] || fail "$size: the palette is not wholly on the screen"
-    if [ "$logical_w" -ge 1024 ] && [ "$logical_h" -ge 768 ]; then
+    if [ "$logical_w" -ge $((386 + 250)) ] && [ "$logical_h" -ge 497 ]; then
         ! overlap "$px" "$py" "$WIDTH" "$HEIGHT" "$mx" "$my" "$mw" "$mh" ||
             fail "$size: the palette covers the main window"
         # Grown for the picture view the main window is 406 high, frame included.

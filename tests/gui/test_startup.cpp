@@ -322,17 +322,23 @@ TEST_F(StartupTest, SpeechWindowShowsOnePanelAtATime)
     }
 }
 
-// Near the top of the screen, her windows move down just enough to be seen
-// whole instead of standing above the screen at their offsets.
+// Near the top of the screen, her remark stays wholly on it; where moving
+// down would put her balloon over the slots she comments on, she stands
+// clear of them.
 TEST_F(StartupTest, MascotWindowsStayOnTheScreen)
 {
     showMainGreeted();
     const QRect area = Form1->screen()->availableGeometry();
     Form1->move(area.left() + 200, area.top() + 40);
     QCoreApplication::processEvents();
-    QPoint speechPos;
-    QTimer::singleShot(0, formQumboSpk, [&] { speechPos = formQumboSpk->pos(); });
+    QRect speech;
+    QTimer::singleShot(0, formQumboSpk, [&] { speech = formQumboSpk->frameGeometry(); });
     formQumboSpk->say(Message::Opening);
     ASSERT_TRUE(QTest::qWaitFor([] { return !formQumboSpk->isVisible(); }));
-    EXPECT_EQ(speechPos, QPoint(area.left() + 200 + 130, area.top()));
+    EXPECT_TRUE(area.contains(speech)) << speech.x() << "," << speech.y();
+    for (const char *name : {"Shape1", "Shape6", "lbF1", "lbF6"}) {
+        const auto *slot = Form1->findChild<QWidget *>(QLatin1String(name));
+        ASSERT_NE(slot, nullptr) << name;
+        EXPECT_FALSE(speech.intersects(QRect(slot->mapToGlobal(QPoint(0, 0)), slot->size()))) << name;
+    }
 }

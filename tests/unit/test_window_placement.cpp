@@ -1,4 +1,5 @@
-// Where the palette stands beside the main window, on screens of every size.
+// Where the palette stands beside the main window, and the mascot's remark
+// beside the slots, on screens of every size.
 #include "engine/WindowPlacement.h"
 
 #include <gtest/gtest.h>
@@ -70,18 +71,32 @@ TEST(WindowPlacement, PaletteBesideTheCentredMainWindowOnEveryScreen)
          {319, 277},
          {60, 203},
          true},
+        // Centred, the main window leaves no room beside it, but the two fit
+        // side by side: the pair centred, heights as before.
+        {"800x600", {0, 0, 800, 600}, {0, 0, 800, 600}, {64, 193}, {485, 103}, true},
+        // The palette taller than the screen: its top in sight.
+        {"1280x720 at scale 1.5", {0, 0, 853, 480}, {0, 0, 853, 480}, {91, 133}, {512, 0}, true},
+        // Room for the pair only with the gap narrowed to 4 px.
+        {"1280x1024 at scale 2", {0, 0, 640, 512}, {0, 0, 640, 512}, {0, 149}, {390, 15}, true},
+        {"800x600 under a 40 px panel on the left",
+         {0, 0, 800, 600},
+         {40, 0, 760, 600},
+         {84, 193},
+         {505, 103},
+         true},
         // Too small for both side by side: on the screen, over the main window's edge.
-        {"800x600", {0, 0, 800, 600}, {0, 0, 800, 600}, {207, 193}, {550, 103}, false},
-        {"1280x1024 at scale 2", {0, 0, 640, 512}, {0, 0, 640, 512}, {127, 149}, {390, 15}, false},
+        {"1280x1024 at scale 2.5", {0, 0, 512, 410}, {0, 0, 512, 410}, {63, 98}, {262, 0}, false},
         {"smaller than the palette", {0, 0, 200, 400}, {0, 0, 200, 400}, {-93, 93}, {0, 0}, false},
     };
     for (const Screen &s : screens) {
-        const Point main = engine::centredIn(s.screen, kMain);
+        const engine::PairPlaces places =
+            engine::placePair(s.screen, s.available, kMain, kMainGrown, kPalette, kOffset);
+        const Point main = places.owner;
         EXPECT_EQ(main, s.main) << s.what;
-        const Rect compact = rectAt(main, kMain);
         const Rect grown = rectAt(main, kMainGrown);
-        const Point palette = engine::placeBeside(s.available, compact, grown, kPalette, kOffset);
+        const Point palette = places.companion;
         EXPECT_EQ(palette, s.palette) << s.what;
+
         const Rect place = rectAt(palette, kPalette);
         if (kPalette.width <= s.available.width && kPalette.height <= s.available.height) {
             EXPECT_TRUE(s.available.contains(place)) << s.what;
@@ -165,7 +180,42 @@ TEST(WindowPlacement, MascotWindowsKeptOnTheScreenAtEveryScale)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.what);
-        EXPECT_EQ(engine::keptWithin(row.available, {row.main.x + 130, row.main.y - 210}, kMascot), row.speech);
-        EXPECT_EQ(engine::keptWithin(row.available, {row.main.x + 68, row.main.y - 140}, kMascot), row.greeting);
+        EXPECT_EQ(engine::keptWithin(row.available, {row.main.x + 130, row.main.y - 210}, kMascot),
+                  row.speech);
+        EXPECT_EQ(engine::keptWithin(row.available, {row.main.x + 68, row.main.y - 140}, kMascot),
+                  row.greeting);
+    }
+}
+
+// The remark window keeps her offset (+130, -210) where it leaves the slots
+// in sight, as on the 1024 x 768 screen; where the screen pushes her down
+// over them, she goes beside them instead.
+TEST(WindowPlacement, RemarkLeavesTheSlotsInSight)
+{
+    const Size kMascot{292, 273};
+    // The slots and their numbers, from the main window's outer corner.
+    const Point kSlotsFromCorner{27, 78};
+    const Size kSlots{324, 63};
+    struct Row {
+        const char *what;
+        Rect available;
+        Point main;
+        Point speech; // expected
+    };
+    const std::vector<Row> rows{
+        {"1024 x 768: as designed", {0, 0, 1024, 768}, {319, 277}, {449, 67}},
+        {"800 x 600: beside the slots", {0, 0, 800, 600}, {64, 193}, {415, 0}},
+        {"1366 x 768 at scale 1.5", {0, 0, 911, 512}, {262, 149}, {613, 0}},
+        {"1280 x 720 at scale 1.5", {0, 0, 853, 480}, {91, 133}, {442, 0}},
+        // No clear place on the screen: kept in sight over them.
+        {"640 x 360", {0, 0, 640, 360}, {127, 73}, {257, 0}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        const Rect slots = rectAt(row.main + kSlotsFromCorner, kSlots);
+        const Point speech =
+            engine::keptWithinClearOf(row.available, {row.main.x + 130, row.main.y - 210}, kMascot, slots);
+        EXPECT_EQ(speech, row.speech);
+        EXPECT_TRUE(row.available.contains(rectAt(speech, kMascot)));
     }
 }
