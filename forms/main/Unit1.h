@@ -203,9 +203,10 @@ private:
     void connectPageKeys();
     // Called once the view's pictures exist.
     void makePicturesReachable();
-    // Tab reaches one picture a page, the one last focused there, while the
-    // view is open; none while it is closed.
-    void setPicturesReachable(bool reachable);
+    // While the view is open Tab reaches its buttons, its page tabs and one
+    // picture a page, the one last focused there; none of them while it is
+    // closed.
+    void setViewReachable(bool reachable);
     bool pictureKeyEvent(widgets::BallImage *picture, QEvent *event);
     void openPictureMenu(widgets::BallImage *picture, const QPoint &globalPos);
     // Picks a file for ReplaceIndex, then says what was chosen.

@@ -387,6 +387,9 @@ TEST_F(WindowMenuTest, ThePictureViewItemDoesNothingWhileASetIsPresented)
     });
 
     ASSERT_EQ(QApplication::focusWidget(), named(Form1, QStringLiteral("Button2")));
+    // The view's buttons are reached with the view open; opened here without
+    // its menu, which the test counts.
+    Form1->btnViewClick(nullptr);
     press(Qt::Key_Tab);
     press(Qt::Key_Tab);
     press(Qt::Key_Tab);
