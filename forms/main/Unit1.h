@@ -24,6 +24,7 @@ class QCheckBox;
 class QComboBox;
 class QContextMenuEvent;
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -91,6 +92,8 @@ public:
     // The six numbers the slots show go to the clipboard, or the notice says
     // why they do not; the palette's Ctrl+C comes here too.
     void copyPick();
+    // Whether copyPick() would copy: every slot shows a number and no draw runs.
+    bool canCopyPick() const;
 
     // --- Picture settings view (PictureView.cpp)
     void btnViewClick(QObject *Sender);
@@ -213,6 +216,9 @@ private:
     void pickPictureSaying();
 
     void setStatusText(const QString &text);
+    // What a copy did, shown near the slots for a moment and told the screen
+    // reader in its own words.
+    void tellOfCopy(const QString &shown, const QString &heard);
 
     void buildLayout();       // Layout.cpp
     void buildSettingsArea(); // Layout.cpp
@@ -302,6 +308,8 @@ private:
     // --- The window's context menu
     QMenu *windowMenu_ = nullptr;
     QAction *copyAction_ = nullptr;
+    QLabel *copyNote_ = nullptr;
+    QTimer *copyNoteTimer_ = nullptr;
     QAction *pictureViewAction_ = nullptr;
     // Per page, the picture index that Tab reaches there.
     std::array<int, 5> pageFocus_{1, 10, 19, 28, 37};
