@@ -14,6 +14,9 @@ build=$(realpath -m "${1:-$root/build}")
 runs=${2:-9}
 
 [ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# The benchmarks and the end-to-end helpers they start the program with, in a
+# folder scripts/run configured without them too.
+cmake -S "$root" -B "$build" -DZAWAMORI_TESTS=ON -DZAWAMORI_BENCH=ON >/dev/null
 type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
 [ "$type" = Release ] || echo "warning: $build is a '$type' build; the figures are for Release builds" >&2
 cmake --build "$build" --target zawamori bench_minimal_qt bench_startup_probe >/dev/null

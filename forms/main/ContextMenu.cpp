@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 
 void TForm1::buildWindowMenu()
@@ -22,19 +23,25 @@ void TForm1::buildWindowMenu()
     windowMenu_ = new QMenu(this);
     windowMenu_->setObjectName(QStringLiteral("windowMenu"));
 
-    copyAction_ = windowMenu_->addAction(QStringLiteral("コピー"));
+    copyAction_ = windowMenu_->addAction(QStringLiteral("コピー(&C)"));
     copyAction_->setObjectName(QStringLiteral("copyPick"));
+    // Shown in the menu; the window's own shortcut below answers the keys, so
+    // that Ctrl+C says why while the item is greyed.
     copyAction_->setShortcuts(QKeySequence::Copy);
-    // On the window as well, so Ctrl+C works with the menu closed.
-    addAction(copyAction_);
+    copyAction_->setShortcutContext(Qt::WidgetShortcut);
     connect(copyAction_, &QAction::triggered, this, whileOpen([this] { copyPick(); }));
+    auto *copyKeys = new QShortcut(QKeySequence::Copy, this);
+    connect(copyKeys, &QShortcut::activated, this, whileOpen([this] { copyPick(); }));
 
-    pictureViewAction_ = windowMenu_->addAction(QStringLiteral("ボールの絵の設定…"));
+    pictureViewAction_ = windowMenu_->addAction(QStringLiteral("ボールの絵の設定(&P)…"));
     pictureViewAction_->setObjectName(QStringLiteral("pictureView"));
     // Checked while the view is open: choosing it again closes the view.
     pictureViewAction_->setCheckable(true);
     connect(pictureViewAction_, &QAction::triggered, this, whileOpen([this] { togglePictureView(); }));
-    connect(windowMenu_, &QMenu::aboutToShow, this, [this] { pictureViewAction_->setChecked(ViewOpen); });
+    connect(windowMenu_, &QMenu::aboutToShow, this, whileOpen([this] {
+                pictureViewAction_->setChecked(ViewOpen);
+                copyAction_->setEnabled(canCopyPick());
+            }));
 }
 
 void TForm1::openWindowMenu(const QPoint &globalPos)

@@ -139,6 +139,7 @@ void TForm1::buildLayout()
     setTabOrder(Button4, Button5);
     setTabOrder(Button5, PageControl1);
     setTabOrder(PageControl1, Button6);
+    setViewReachable(ViewOpen);
     Button2->setFocus();
 
     connectHandlers();

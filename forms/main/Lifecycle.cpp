@@ -168,6 +168,10 @@ bool TForm1::event(QEvent *event)
         QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~Qt::WindowMaximized); });
     }
     const bool handled = QWidget::event(event);
+    // The style rings the focus only once a key has moved it: the focus
+    // should show from the first sight of the window and on every return.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
+        setAttribute(Qt::WA_KeyboardFocusChange);
     if (event->type() == QEvent::Paint)
         painted_ = true;
     if (activationPending_ && painted_) {

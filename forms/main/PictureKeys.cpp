@@ -71,13 +71,21 @@ void TForm1::makePicturesReachable()
         }
     }
     setTabOrder(previous, Button6);
-    setPicturesReachable(ViewOpen);
+    setViewReachable(ViewOpen);
 }
 
-void TForm1::setPicturesReachable(bool reachable)
+void TForm1::setViewReachable(bool reachable)
 {
+    // Out of sight below the compact window: a focus there would be lost to
+    // the eye and a key press on it a surprise.
+    const Qt::FocusPolicy button = reachable ? Qt::StrongFocus : Qt::NoFocus;
+    for (QPushButton *control : {Button3, Button4, Button5})
+        control->setFocusPolicy(button);
+    const Qt::FocusPolicy tabs = reachable ? Qt::TabFocus : Qt::NoFocus;
+    PageControl1->setFocusPolicy(tabs);
+    PageControl1->tabBar()->setFocusPolicy(tabs);
     if (!viewContent_)
-        return; // not built yet: nothing to reach
+        return; // the pictures are not built yet: nothing more to reach
     for (int page = 0; page < 5; ++page) {
         for (widgets::BallImage *picture : pageOf(ImgSetOld[pageFocus_[page]], ImgSetOld)) {
             const bool stop = reachable && picture == ImgSetOld[pageFocus_[page]];

@@ -21,7 +21,7 @@ void TForm1::btnViewClick(QObject *)
     for (int i = 0; i < kPictureCount; ++i)
         ImgSetNew[i]->setPicture(*pictures_.BlankPicture);
     pictures_.ReplacedFlags.fill(0);
-    setPicturesReachable(true);
+    setViewReachable(true);
 }
 
 void TForm1::Button3Click(QObject *)
@@ -30,7 +30,7 @@ void TForm1::Button3Click(QObject *)
     setFixedHeight(kCompactHeight);
     btnView->setEnabled(true);
     StatusBar1->move(0, 168);
-    setPicturesReachable(false);
+    setViewReachable(false);
 }
 
 void TForm1::ImgSetOld1ContextPopup(QObject *Sender)

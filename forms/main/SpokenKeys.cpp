@@ -16,8 +16,7 @@ void TForm1::connectSpokenKeys()
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, whileOpen([this] { announce(phrase::mainHelp()); }));
 
-    // The three buttons below the compact window are reached by Tab alone:
-    // their captions say little out of sight.
+    // The view's three buttons: their captions say little on their own.
     Button3->setAccessibleDescription(phrase::closeViewButton());
     Button4->setAccessibleDescription(phrase::changePicturesButton());
     Button5->setAccessibleDescription(phrase::loadSetButton());

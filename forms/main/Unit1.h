@@ -24,6 +24,7 @@ class QCheckBox;
 class QComboBox;
 class QContextMenuEvent;
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -91,6 +92,8 @@ public:
     // The six numbers the slots show go to the clipboard, or the notice says
     // why they do not; the palette's Ctrl+C comes here too.
     void copyPick();
+    // Whether copyPick() would copy: every slot shows a number and no draw runs.
+    bool canCopyPick() const;
 
     // --- Picture settings view (PictureView.cpp)
     void btnViewClick(QObject *Sender);
@@ -202,15 +205,19 @@ private:
     void connectPageKeys();
     // Called once the view's pictures exist.
     void makePicturesReachable();
-    // Tab reaches one picture a page, the one last focused there, while the
-    // view is open; none while it is closed.
-    void setPicturesReachable(bool reachable);
+    // While the view is open Tab reaches its buttons, its page tabs and one
+    // picture a page, the one last focused there; none of them while it is
+    // closed.
+    void setViewReachable(bool reachable);
     bool pictureKeyEvent(widgets::BallImage *picture, QEvent *event);
     void openPictureMenu(widgets::BallImage *picture, const QPoint &globalPos);
     // Picks a file for ReplaceIndex, then says what was chosen.
     void pickPictureSaying();
 
     void setStatusText(const QString &text);
+    // What a copy did, shown near the slots for a moment and told the screen
+    // reader in its own words.
+    void tellOfCopy(const QString &shown, const QString &heard);
 
     void buildLayout();       // Layout.cpp
     void buildSettingsArea(); // Layout.cpp
@@ -300,6 +307,8 @@ private:
     // --- The window's context menu
     QMenu *windowMenu_ = nullptr;
     QAction *copyAction_ = nullptr;
+    QLabel *copyNote_ = nullptr;
+    QTimer *copyNoteTimer_ = nullptr;
     QAction *pictureViewAction_ = nullptr;
     // Per page, the picture index that Tab reaches there.
     std::array<int, 5> pageFocus_{1, 10, 19, 28, 37};

@@ -79,7 +79,7 @@ shot_until "$E2E_TMP/letgo.png" 10 ring_is 7 none || true
 xdotool key F6
 active_is "$main" 2 || fail "F6 did not bring the keyboard back to the main window"
 showings=$(window_showings "$MASCOT" | wc -l)
-xdotool key Tab Tab Tab Tab Tab space # from the reset button round to 当てるでぇー
+xdotool key Tab space # from the reset button on to 当てるでぇー
 wait_for_showings "$MASCOT" $((showings + 2)) 20 || fail "the draw did not run from the keyboard"
 # The remark covered the slots; they show once drawn again.
 shot_until "$E2E_TMP/drawn.png" 10 slots_drawn || true

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The number set from the picture folder beside the executable, reached from
-# the keyboard: Tab to " すべて数字に戻す ", Space; the view opens, its five
+# the keyboard: the view opened from the window's menu, Shift+Tab to
+# " すべて数字に戻す ", Space; the view stays open, its five
 # pages show in turn, then the window is compact again and the six open slots
 # show the new blank ball.
 source "$(dirname "$0")/lib.sh"
@@ -34,6 +35,26 @@ slot1_shows_new_blank()
     [ "$(pixel $((X + SLOT_LEFTS[0] + 19)) $((Y + SLOT_TOP + 19)) "$1")" = "$blank" ]
 }
 
+height_is()
+{
+    local HEIGHT=""
+    eval "$(window_geometry "$main")"
+    [ "$HEIGHT" = "$1" ]
+}
+
+# menus_mapped: how many override-redirect windows (popup menus) were mapped
+# since the window log started.
+menus_mapped()
+{
+    awk '$2 == "MapNotify" { map = 1; next } map { map = 0; if ($0 ~ /override YES/) n++ } END { print n + 0 }' \
+        "$E2E_WINDOW_LOG"
+}
+
+menus_are()
+{
+    [ "$(menus_mapped)" -eq "$1" ]
+}
+
 start_window_log
 start_app
 pid=$APP_PID
@@ -47,8 +68,15 @@ screenshot "$E2E_TMP/before.png"
 [ "$(pixel $((X + SLOT_LEFTS[0] + 19)) $((Y + SLOT_TOP + 19)) "$E2E_TMP/before.png")" != "$blank" ] ||
     fail "slot 1 shows the new blank ball before the load"
 
-# The focus starts on "やりなおし"; the view's three buttons follow it.
-xdotool key --clearmodifiers Tab Tab Tab space
+# The menu opens the view with the focus on its first picture; the page tabs
+# and then the button are before it.
+pointer_aside # a tooltip is a popup window too
+before=$(menus_mapped)
+xdotool key --clearmodifiers Menu
+await 10 menus_are $((before + 1)) || fail "the Menu key opened no menu"
+xdotool key --clearmodifiers Down Down Return
+await 10 height_is "$VIEW_H" || fail "the view did not open from the menu"
+xdotool key --clearmodifiers shift+Tab shift+Tab space
 pressed=$(now)
 
 # Screenshots until the window is compact again (the presentation takes 5 s).

@@ -103,8 +103,7 @@ press F6
 active_is "$main" || fail "F6 did not bring the keyboard back to the main window"
 quiet
 mark=$(speech_mark)
-# Back from the reset button to 当てるでぇー: forward, Tab would pass the
-# buttons of the picture view out of sight.
+# Back from the reset button to 当てるでぇー.
 press shift+Tab
 quiet
 mark=$(speech_mark)

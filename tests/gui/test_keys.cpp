@@ -65,8 +65,8 @@ protected:
 
 } // namespace
 
-// Each button, reached by Tab as a user reaches it, pressed by each key: its
-// handler runs.
+// Each button, reached by Tab as a user reaches it (the view's buttons once
+// the view is open), pressed by each key: its handler runs.
 TEST_F(KeysTest, FocusedButtonsAnswerReturnKeypadEnterAndSpace)
 {
     struct Row {
@@ -110,15 +110,19 @@ TEST_F(KeysTest, FocusedButtonsAnswerReturnKeypadEnterAndSpace)
              tabFromReset(2);
              return button("Button4");
          },
-         // The set's picture 6 made red: the apply puts the view's row back.
-         [this, &red] { (*forms_->pictures().Pictures)[6] = red; },
+         // The set's picture 6 made red once the view shows the set: the
+         // apply puts the view's row back.
+         [this, &red] {
+             Form1->btnViewClick(button("btnView"));
+             (*forms_->pictures().Pictures)[6] = red;
+         },
          [this, &red] { return forms_->pictures().picture(6) != red; }},
         {"Button5 (number set)",
          [] {
              tabFromReset(3);
              return button("Button5");
          },
-         [] {},
+         [] { Form1->btnViewClick(button("btnView")); },
          [this] {
              return prompt.errorReports.size() == 1 &&
                     prompt.errorReports[0].contains(QStringLiteral("00.bmp"));

@@ -594,15 +594,15 @@ TEST_F(PictureSetsTest, ClosingTheWindowDuringThePresentationStopsItBeforeTheSlo
     EXPECT_TRUE(prompt.errorReports.isEmpty()) << prompt.errorReports.join('\n').toStdString();
 }
 
-TEST_F(PictureSetsTest, TabAndSpaceLoadTheNumberSetWhileTheWindowIsCompact)
+TEST_F(PictureSetsTest, TabAndSpaceLoadTheNumberSetFromTheOpenView)
 {
     writeSet(numberName, numberPicture);
     QApplication::setActiveWindow(Form1);
+    Form1->btnViewClick(button("btnView"));
     button("Button2")->setFocus();
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), button("Button5"));
-    EXPECT_EQ(Form1->height(), TForm1::kCompactHeight);
 
     QTest::keyClick(button("Button5"), Qt::Key_Space);
     waitUntilIdle();

@@ -1,7 +1,9 @@
 // The picture settings view: opening, closing, picking single replacements
 // from bitmap files and applying them.
 #include "FormsFixture.h"
+#include "Grabs.h"
 #include "PictureTesting.h"
+#include "ScaleFactor.h"
 #include "SettingsView.h"
 
 #include <QAction>
@@ -331,40 +333,77 @@ TEST_F(PictureViewTest, RefusedFilesLeaveTheEntryTheRowAndTheFlagAsTheyWere)
     EXPECT_TRUE(samePixels(picture(5), original[5]));
 }
 
-TEST_F(PictureViewTest, TabReachesTheViewButtonsWhileCompactAndSpacePressesThem)
+// Where Tab lands, the user sees it: with the view closed Tab and Shift+Tab go
+// round the two buttons in sight; with it open they reach its buttons, its
+// tabs and its page's picture too.
+TEST_F(PictureViewTest, TabGoesRoundTheControlsInSightOnly)
 {
     QApplication::setActiveWindow(Form1);
     button("Button2")->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), button("Button2"));
+    auto *pages = named<QTabWidget>("PageControl1");
 
-    const std::vector<QWidget *> order{button("Button3"), button("Button4"),
-                                       button("Button5"), named<QTabWidget>("PageControl1"),
-                                       button("Button6"), button("Button2")};
-    for (QWidget *expected : order) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget *focus = QApplication::focusWidget();
-        ASSERT_TRUE(focus == expected || expected->isAncestorOf(focus))
-            << "expected " << expected->objectName().toStdString() << ", got "
-            << (focus ? focus->objectName().toStdString() : "none");
-        EXPECT_EQ(Form1->height(), TForm1::kCompactHeight);
-    }
+    const auto walk = [&](Qt::Key key, const std::vector<QWidget *> &order) {
+        for (QWidget *expected : order) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QWidget *focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus == expected || expected->isAncestorOf(focus))
+                << "expected " << expected->objectName().toStdString() << ", got "
+                << (focus ? focus->objectName().toStdString() : "none");
+            ASSERT_TRUE(focus->isVisible()) << focus->objectName().toStdString();
+            const QRect inWindow(focus->mapTo(Form1, QPoint(0, 0)), focus->size());
+            EXPECT_TRUE(Form1->rect().contains(inWindow)) << focus->objectName().toStdString();
+        }
+    };
+    const std::vector<QWidget *> compact{button("Button6"), button("Button2"), button("Button6"),
+                                         button("Button2")};
+    // The focus wears its ring from the start, before any key moved it: the
+    // button's left edge blue like the highlight rather than grey.
+    const auto ringed = [](QWidget *control) {
+        const QImage window = Form1->grab().toImage();
+        const QColor edge =
+            window.pixelColor(control->mapTo(Form1, QPoint(0, control->height() / 2)) * kScaleFactor);
+        return edge.blue() - edge.red() > 60;
+    };
+    keepGrab(Form1->grab().toImage(), QStringLiteral("focus-at-start-x%1.png").arg(kScaleFactor));
+    EXPECT_TRUE(ringed(button("Button2")));
+    EXPECT_FALSE(ringed(button("Button6")));
+    walk(Qt::Key_Tab, compact);
+    walk(Qt::Key_Backtab, compact);
+    EXPECT_EQ(Form1->height(), TForm1::kCompactHeight);
 
-    // Space on "変更する" applies unseen, then closes the view.
+    Form1->btnViewClick(button("btnView"));
+    ASSERT_EQ(Form1->height(), TForm1::kViewHeight);
+    QWidget *firstPicture = named<QWidget>("ImgSetOld1");
+    const std::vector<QWidget *> open{button("Button3"), button("Button4"), button("Button5"), pages,
+                                      firstPicture,      button("Button6"), button("Button2")};
+    walk(Qt::Key_Tab, {open[0]});
+    keepGrab(Form1->grab().toImage(), QStringLiteral("focus-on-view-button-x%1.png").arg(kScaleFactor));
+    EXPECT_TRUE(ringed(button("Button3")));
+    walk(Qt::Key_Tab, {open.begin() + 1, open.end()});
+    walk(Qt::Key_Backtab, {button("Button6"), firstPicture, pages, button("Button5"), button("Button4"),
+                           button("Button3"), button("Button2")});
+
+    // Space on "変更する" applies, closes the view and brings the keyboard
+    // back in sight; Tab then keeps to the compact window again.
     replacePicture(6, solid(38, 38, qRgb(255, 0, 0)));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // Button3
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // Button4
     ASSERT_EQ(QApplication::focusWidget(), button("Button4"));
     QTest::keyClick(button("Button4"), Qt::Key_Space);
     EXPECT_TRUE(samePixels(picture(6), original[6]));
+    EXPECT_EQ(Form1->height(), TForm1::kCompactHeight);
+    EXPECT_EQ(QApplication::focusWidget(), button("Button2"));
+    walk(Qt::Key_Tab, compact);
 
-    // Space on "キャンセル" closes a view opened by its own command.
+    // Space on "キャンセル" closes the view.
     Form1->btnViewClick(button("btnView"));
-    ASSERT_EQ(Form1->height(), TForm1::kViewHeight);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), button("Button3"));
     QTest::keyClick(button("Button3"), Qt::Key_Space);
     EXPECT_FALSE(settingsViewInSight());
     EXPECT_EQ(Form1->height(), TForm1::kCompactHeight);
+    walk(Qt::Key_Backtab, compact);
 }
 
 } // namespace

@@ -396,11 +396,14 @@ TEST_F(ScreenReaderTest, EveryKeySaysWhatItDid)
          [] { activate(Form1), press(Qt::Key_2); },
          {QStringLiteral("スロット2は もう おまかせ")}},
         {"the reset", [&] { onReset(), press(Qt::Key_Space); }, {QStringLiteral("ぜんぶ おまかせ")}},
-        {"the first button out of sight",
-         [&] { onReset(), press(Qt::Key_Tab), press(Qt::Key_Space); },
-         {QStringLiteral("がぞうせっていは とじています")}},
-        {"the second button out of sight",
-         [&] { onReset(), press(Qt::Key_Tab), press(Qt::Key_Tab), press(Qt::Key_Space); },
+        {"the view's first button",
+         [&] { Form1->btnViewClick(nullptr), onReset(), press(Qt::Key_Tab), press(Qt::Key_Space); },
+         {QStringLiteral("がぞうせっていを とじました")}},
+        {"the view's second button",
+         [&] {
+             Form1->btnViewClick(nullptr), onReset();
+             press(Qt::Key_Tab), press(Qt::Key_Tab), press(Qt::Key_Space);
+         },
          {QStringLiteral("がぞうを かえました")}},
         {"Esc in the main window with the picture view open",
          [] {
@@ -423,13 +426,15 @@ TEST_F(ScreenReaderTest, EveryKeySaysWhatItDid)
     EXPECT_TRUE(Form3->isVisible());
     EXPECT_TRUE(prompt.messages.isEmpty());
 
-    // Out of sight, the buttons say what they do when Tab reaches them.
+    // Below the compact window, the view's buttons say what they do when Tab
+    // reaches them.
+    Form1->btnViewClick(nullptr);
     onReset();
     for (int tab = 1; tab <= 3; ++tab) {
         press(Qt::Key_Tab);
         QWidget *button = QApplication::focusWidget();
         ASSERT_TRUE(qobject_cast<QPushButton *>(button));
-        EXPECT_GE(button->y(), Form1->height()); // below the compact window
+        EXPECT_GE(button->y(), TForm1::kCompactHeight);
         EXPECT_FALSE(accessibleText(button, QAccessible::Description).isEmpty()) << tab;
         EXPECT_EQ(accessibleText(button, QAccessible::Name), static_cast<QPushButton *>(button)->text());
     }

@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -64,6 +65,7 @@ struct MenuSeen {
     QString name;
     QStringList items;
     QStringList checked;
+    QStringList greyed;
 };
 
 class WindowMenuTest : public FormsFixture {
@@ -91,11 +93,13 @@ protected:
                 return;
             poll->deleteLater();
             poll->stop();
-            MenuSeen seen{menu->objectName(), {}, {}};
+            MenuSeen seen{menu->objectName(), {}, {}, {}};
             for (QAction *action : menu->actions()) {
                 seen.items << action->text();
                 if (action->isChecked())
                     seen.checked << action->text();
+                if (!action->isEnabled())
+                    seen.greyed << action->text();
             }
             menus.push_back(seen);
             for (int i = 0; i < downs; ++i)
@@ -145,7 +149,7 @@ protected:
     QTemporaryDir dir;
 };
 
-const QStringList kItems{QStringLiteral("コピー"), QStringLiteral("ボールの絵の設定…")};
+const QStringList kItems{QStringLiteral("コピー(&C)"), QStringLiteral("ボールの絵の設定(&P)…")};
 
 TEST_F(WindowMenuTest, CopyPutsTheShownPickOnTheClipboardOnlyOnceEverySlotShowsANumber)
 {
@@ -153,18 +157,36 @@ TEST_F(WindowMenuTest, CopyPutsTheShownPickOnTheClipboardOnlyOnceEverySlotShowsA
     clipboard->setText(QStringLiteral("before"));
     NoticesShown notices;
 
-    // Before a draw every slot shows the blank ball: Ctrl+C, and the menu's
-    // item from a right-click on the window's free area, copy nothing.
-    press(Qt::Key_C, Qt::ControlModifier);
-    answerNextMenu(1);
+    // The note near the slots: shown with `text`, gone after a moment.
+    const auto noteSays = [](const QString &text) {
+        auto *note = Form1->findChild<QLabel *>(QStringLiteral("copyNote"));
+        EXPECT_TRUE(note && note->isVisible() && note->text() == text) << text.toStdString();
+        if (!note)
+            return;
+        keepGrab(Form1->grab().toImage(),
+                 QStringLiteral("copy-note-%1-x%2.png").arg(text.size()).arg(kScaleFactor));
+        const QRect frame = named(Form1, QStringLiteral("Bevel1"))->geometry();
+        EXPECT_TRUE(frame.contains(note->geometry()));
+        for (const widgets::BallImage *slot : slotImages())
+            EXPECT_FALSE(note->geometry().intersects(slot->geometry()));
+        EXPECT_TRUE(QTest::qWaitFor([note] { return !note->isVisible(); }));
+    };
+
+    // Before a draw every slot shows the blank ball: Ctrl+C copies nothing
+    // and says why, and the menu's item, from a right-click on the window's
+    // free area, is greyed.
+    answerNextMenu(0);
     QTest::mouseClick(Form1->windowHandle(), Qt::RightButton, {}, QPoint(200, 30));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
+    activate(Form1);
+    press(Qt::Key_C, Qt::ControlModifier);
+    noteSays(QStringLiteral("番号がそろうまでコピーできません"));
     ASSERT_EQ(menus.size(), 1u);
     EXPECT_EQ(menus[0].name, QStringLiteral("windowMenu"));
     EXPECT_EQ(menus[0].items, kItems);
+    EXPECT_EQ(menus[0].greyed, QStringList{kItems[0]});
     EXPECT_EQ(clipboard->text(), QStringLiteral("before"));
-    EXPECT_EQ(notices.said,
-              (std::vector<QString>{phrase::copyNeedsSixNumbers(), phrase::copyNeedsSixNumbers()}));
+    EXPECT_EQ(notices.said, (std::vector<QString>{phrase::copyNeedsSixNumbers()}));
 
     // While the draw runs nothing is copied, from either window.
     notices.said.clear();
@@ -180,6 +202,9 @@ TEST_F(WindowMenuTest, CopyPutsTheShownPickOnTheClipboardOnlyOnceEverySlotShowsA
             QTest::keyClick(Form3->windowHandle(), Qt::Key_C, Qt::ControlModifier);
             heardDuring = notices.said;
             EXPECT_EQ(clipboard->text(), QStringLiteral("before"));
+            auto *note = Form1->findChild<QLabel *>(QStringLiteral("copyNote"));
+            EXPECT_TRUE(note && note->isVisible() &&
+                        note->text() == QStringLiteral("抽選中はコピーできません"));
         });
     click(named(Form1, QStringLiteral("Button6")));
     waitUntilIdle();
@@ -195,6 +220,7 @@ TEST_F(WindowMenuTest, CopyPutsTheShownPickOnTheClipboardOnlyOnceEverySlotShowsA
     activate(Form1);
     press(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(clipboard->text(), pick);
+    noteSays(QStringLiteral("コピーしました"));
     clipboard->setText(QStringLiteral("before"));
     activate(Form3);
     QTest::keyClick(Form3->windowHandle(), Qt::Key_C, Qt::ControlModifier);
@@ -202,6 +228,7 @@ TEST_F(WindowMenuTest, CopyPutsTheShownPickOnTheClipboardOnlyOnceEverySlotShowsA
     clipboard->setText(QStringLiteral("before"));
     activate(Form1);
     pressAnsweringMenu(1, Qt::Key_Menu);
+    EXPECT_TRUE(menus.back().greyed.isEmpty());
     EXPECT_EQ(clipboard->text(), pick);
     EXPECT_EQ(notices.said, (std::vector<QString>(3, phrase::pickCopied())));
     EXPECT_TRUE(prompt.errorReports.isEmpty()) << prompt.errorReports.join('\n').toStdString();
@@ -387,6 +414,9 @@ TEST_F(WindowMenuTest, ThePictureViewItemDoesNothingWhileASetIsPresented)
     });
 
     ASSERT_EQ(QApplication::focusWidget(), named(Form1, QStringLiteral("Button2")));
+    // The view's buttons are reached with the view open; opened here without
+    // its menu, which the test counts.
+    Form1->btnViewClick(nullptr);
     press(Qt::Key_Tab);
     press(Qt::Key_Tab);
     press(Qt::Key_Tab);

@@ -21,9 +21,14 @@ fail()
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/zawamori-package.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 
+# A packager of the test's own, in the domain kept for tests.
+export DEBFULLNAME="Zawamori package test" DEBEMAIL=package-test@zawamori.test
+unset ZAWAMORI_MAINTAINER
 deb=$("$src/scripts/package" --build-dir "$build" "$tmp/out") || fail "scripts/package failed"
 name="zawamori_${version}_$(dpkg --print-architecture).deb"
 [ "$deb" = "$tmp/out/$name" ] && [ -f "$deb" ] || fail "expected $name, scripts/package printed '$deb'"
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+[ "$maintainer" = "$DEBFULLNAME <$DEBEMAIL>" ] || fail "the maintainer is '$maintainer', not the packager"
 
 # Every entry but the folders, as "mode owner path"; the folders all 0755 root.
 dpkg-deb -c "$deb" >"$tmp/listing"
@@ -116,8 +121,18 @@ desktop_entry_without_remarks()
         return 1
     }
 }
+# The id is the project's name, not a reverse domain, by choice (see the
+# README): that one warning is expected, any other remark rejects.
+metainfo_without_other_remarks()
+{
+    local remarks
+    remarks=$(appstreamcli validate --no-net --no-color "$1" 2>&1) && return 0
+    echo "$remarks"
+    grep -qE '^W: [^ ]+ cid-desktopapp-is-not-rdns ' <<<"$remarks" &&
+        ! grep -E '^[EWIP]: ' <<<"$remarks" | grep -qvE '^W: [^ ]+ cid-desktopapp-is-not-rdns '
+}
 validate desktop-file-validate desktop_entry_without_remarks "$usr/share/applications/zawamori.desktop"
-validate appstreamcli appstreamcli validate --no-net "$usr/share/metainfo/$app_id.metainfo.xml"
+validate appstreamcli metainfo_without_other_remarks "$usr/share/metainfo/$app_id.metainfo.xml"
 validate lintian lintian --fail-on error "$deb"
 
 if [ ${#missing[@]} -gt 0 ]; then
