@@ -87,6 +87,14 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
 
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
+    // Alt+F4 that reaches the window is one no window manager took: it asks
+    // for the close all the same, as the palette's does.
+    if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            runtime::guarded([this] { close(); });
+        return;
+    }
     if (!widgets::isContextMenuKey(event)) {
         QWidget::keyPressEvent(event);
         return;

@@ -73,13 +73,15 @@ void writePictureSet()
 }
 
 // Where the close request comes from, as the window system delivers it.
-enum class Request { MainWindowClose, PaletteClose, PaletteAltF4 };
+enum class Request { MainWindowClose, MainWindowAltF4, PaletteClose, PaletteAltF4 };
 
 const char *nameOf(Request request)
 {
     switch (request) {
     case Request::MainWindowClose:
         return "the main window's close box";
+    case Request::MainWindowAltF4:
+        return "Alt+F4 on the main window, no window manager taking it";
     case Request::PaletteClose:
         return "the palette's close request";
     case Request::PaletteAltF4:
@@ -93,6 +95,9 @@ void send(Request request)
     switch (request) {
     case Request::MainWindowClose:
         Form1->windowHandle()->close();
+        break;
+    case Request::MainWindowAltF4:
+        QTest::keyClick(Form1, Qt::Key_F4, Qt::AltModifier);
         break;
     case Request::PaletteClose:
         Form3->windowHandle()->close();
@@ -190,7 +195,8 @@ protected:
 TEST_F(CloseRequestTest, EveryStateClosesOnceWithOneFarewell)
 {
     for (const Row &row : rows()) {
-        for (Request request : {Request::MainWindowClose, Request::PaletteClose, Request::PaletteAltF4}) {
+        for (Request request : {Request::MainWindowClose, Request::MainWindowAltF4, Request::PaletteClose,
+                                Request::PaletteAltF4}) {
             SCOPED_TRACE(std::string(row.what) + ", " + nameOf(request));
             mascot_.holding = false;
             runtime::setTimeScale(0.01);
@@ -234,6 +240,7 @@ TEST_F(CloseRequestTest, SecondRequestGivesNoSecondFarewell)
     const std::vector<std::pair<Request, Request>> pairs{
         {Request::MainWindowClose, Request::MainWindowClose},
         {Request::MainWindowClose, Request::PaletteAltF4},
+        {Request::MainWindowAltF4, Request::MainWindowAltF4},
         {Request::PaletteClose, Request::MainWindowClose},
     };
     for (const Row &row : rows()) {
