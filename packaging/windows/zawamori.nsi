@@ -92,7 +92,7 @@ Section
   SetOutPath "$INSTDIR"
   !include "${FILES}/install-files.nsh"
   WriteUninstaller "$INSTDIR\uninstall.exe"
-  CreateShortcut "$SMPROGRAMS\Zawamori.lnk" "$INSTDIR\zawamori.exe"
+  CreateShortcut "$SMPROGRAMS\Zawamori.lnk" "$INSTDIR\zawamori.exe" "" "" 0 SW_SHOWNORMAL "" "ざわもり: 6 つの数字を選ぶ抽選ソフト"
 
   WriteRegStr HKLM "${UNINST_KEY}" "DisplayName" "Zawamori"
   WriteRegStr HKLM "${UNINST_KEY}" "DisplayVersion" "${VERSION}"
