@@ -23,6 +23,7 @@ Forms::Forms(std::uint32_t seed, Mascot *mascot)
     Form1 = new TForm1(*state_, pictures_, *announcer_);
     Form2 = new TForm2(*state_, pictures_);
     Form3 = new TForm3(*state_, pictures_, *announcer_);
+    runtime::setDialogOwner(Form1);
     // Beside the main window, which stands where it will before either is on
     // the screen; owned by it, so the two go and come together. On the
     // screen before the main window, ready to take balls from.

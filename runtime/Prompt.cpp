@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace runtime {
 
@@ -30,6 +31,13 @@ QStringList qtNameFilters(const QString &filter)
 }
 
 namespace {
+
+QPointer<QWidget> owner;
+
+QWidget *dialogOwner()
+{
+    return owner ? owner.data() : QApplication::activeWindow();
+}
 
 // A message may carry a file's name or path, which is shown as typed: a name
 // such as "<b>x</b>.bmp" is no markup. The program's own texts hold none.
@@ -53,7 +61,7 @@ public:
 
     void showMessage(const QString &text) override
     {
-        QMessageBox box(QMessageBox::NoIcon, appTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
+        QMessageBox box(QMessageBox::NoIcon, appTitle(), text, QMessageBox::Ok, dialogOwner());
         showTextAsTyped(box);
         runModal(box);
     }
@@ -66,7 +74,7 @@ public:
     void showErrorReport(const QString &text) override
     {
         QMessageBox box(QMessageBox::Critical, appTitle(), text + QLatin1Char('.'), QMessageBox::Ok,
-                        QApplication::activeWindow());
+                        dialogOwner());
         showTextAsTyped(box);
         runModal(box);
     }
@@ -76,7 +84,7 @@ public:
         // A folder that is not there would be typed into the file-name box.
         const QFileInfo folder(choice.initialDir);
         const QString start = folder.isDir() ? folder.absoluteFilePath() : QDir::homePath();
-        QFileDialog dialog(QApplication::activeWindow(), choice.title, start);
+        QFileDialog dialog(dialogOwner(), choice.title, start);
         dialog.setFileMode(QFileDialog::ExistingFile);
         const QStringList filters = qtNameFilters(choice.filter);
         dialog.setNameFilters(filters);
@@ -105,6 +113,11 @@ Prompt &prompt()
 void setPrompt(Prompt *p)
 {
     current = p;
+}
+
+void setDialogOwner(QWidget *window)
+{
+    owner = window;
 }
 
 } // namespace runtime

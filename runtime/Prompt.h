@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace runtime {
 
 // The sounds are the system's own.
@@ -45,5 +47,10 @@ QStringList qtNameFilters(const QString &filter);
 Prompt &prompt();
 // Installs p (not owned); nullptr restores the real one.
 void setPrompt(Prompt *p);
+
+// The window every dialog belongs to and is centred on: the main window, so
+// no other window of the program stands over a dialog, whichever window was
+// active. Not owned; while none is set (or it is gone), the active window.
+void setDialogOwner(QWidget *owner);
 
 } // namespace runtime

@@ -7,6 +7,7 @@
 #include "NoticesShown.h"
 #include "UserInput.h"
 
+#include "runtime/Prompt.h"
 #include "widgets/Notice.h"
 
 #include <QAccessible>
@@ -185,6 +186,52 @@ TEST_F(ScreenReaderTest, FocusComesBackAfterEachMessage)
         }
         EXPECT_TRUE(QTest::qWaitForWindowActive(c.window()));
         EXPECT_EQ(QApplication::focusWidget(), c.control());
+    }
+}
+
+// The message boxes belong to the main window and open centred on it,
+// whichever window was active, so the palette, which the main window owns too, cannot
+// stand over it.
+TEST_F(ScreenReaderTest, DialogsBelongToTheMainWindowWhicheverWasActive)
+{
+    runtime::setPrompt(nullptr);
+    struct Case {
+        const char *what;
+        std::function<void()> open;
+    };
+    const std::vector<Case> cases{
+        {"rule from a palette key",
+         [this] {
+             fix(3, 7);
+             focusBallByKeys(7);
+             press(Qt::Key_2);
+         }},
+        {"error report", [] { runtime::prompt().showErrorReport(QStringLiteral("テスト")); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        restart(kDropsPass);
+        activate(Form3);
+        QWidget *owner = nullptr;
+        QPoint centre;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog || !dialog->isVisible())
+                return;
+            poll.stop();
+            owner = dialog->parentWidget();
+            centre = dialog->frameGeometry().center();
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog,
+                            Qt::Key_Escape);
+        });
+        poll.start();
+        c.open();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return owner != nullptr; }));
+        EXPECT_EQ(owner, Form1);
+        const QPoint off = centre - Form1->frameGeometry().center();
+        EXPECT_LE(off.manhattanLength(), 2) << off.x() << "," << off.y();
     }
 }
 

@@ -3,7 +3,9 @@
 # the installed program greets, fixes a ball by F6, arrows and a digit, draws
 # from the keyboard, refuses a second copy and any start while another
 # process holds its mutex, loads a picture set from %APPDATA%, says goodbye
-# and ends with 0; the silent uninstall leaves nothing of it, and the user's
+# and ends with 0; the installer and the uninstaller leave a running copy
+# alone; a second install goes to the first one's folder unless given
+# another, and then the first copy goes; the silent uninstall leaves nothing of it, and the user's
 # pictures.
 #
 #   test_wine_installed.sh SETUP_EXE MUTEX_HOLDER_EXE
@@ -18,7 +20,8 @@ MASCOT=292x273
 PALETTE=250x497
 MAIN=378x187
 installed="$WINE_C/Program Files/Zawamori"
-program='C:\Program Files\Zawamori\zawamori.exe'
+program_dir='C:\Program Files\Zawamori'
+program="$program_dir\\zawamori.exe"
 shortcut="$WINE_C/ProgramData/Microsoft/Windows/Start Menu/Programs/Zawamori.lnk"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zawamori'
 load_ball_tiles
@@ -84,10 +87,57 @@ shot_until "$E2E_TMP/drawn.png" 10 slots_drawn || fail "no pick in the slots aft
 keep_shot "$E2E_TMP/drawn.png" wine-drawn.png
 [ "$(slot_ball "$E2E_TMP/drawn.png" 3)" = 7 ] || fail "the draw did not keep 7 in slot 3: $(slot_balls "$E2E_TMP/drawn.png")"
 
+# run_as_typed LINE: runs a Windows command line exactly as typed, which
+# the installer's /D= and the uninstaller's _?= need (they must stand
+# unquoted at its end, spaces and all); the exit code is the program's.
+run_as_typed()
+{
+    # Through the environment, which Wine hands on in Unicode; the batch
+    # file itself stays ASCII.
+    printf '%%RUN_LINE%%\r\nexit /b %%errorlevel%%\r\n' >"$WINE_C/run-as-typed.bat"
+    RUN_LINE=$1 wine cmd /c 'C:\run-as-typed.bat' >>"$E2E_TMP/run-as-typed.log" 2>&1
+}
+setup_w=$(winepath -w "$setup")
+
 # --- a second copy: the system box, exit 1; the first runs on
 start_wine "$program"
 refused_with_box "$APP_PID" "the second copy" wine-second-copy.png
 is_running "$first" || fail "the first copy ended when the second was refused"
+
+# --- while it runs, the installer and the uninstaller change nothing
+# A rewritten file gets a new inode change time, whatever time it is given.
+written_at()
+{
+    stat -c %Z "$installed/zawamori.exe" "$installed/Qt6Core.dll" "$installed/uninstall.exe"
+}
+before=$(written_at)
+wine "$setup" /S >"$E2E_TMP/setup-running.log" 2>&1
+rc=$?
+[ "$rc" -eq 2 ] || fail "setup.exe /S over a running copy ended with $rc, expected 2"
+# In place (_?=), the uninstaller's own exit code comes back.
+run_as_typed "\"$program_dir\\uninstall.exe\" /S _?=$program_dir"
+rc=$?
+[ "$rc" -eq 2 ] || fail "uninstall.exe /S with a running copy ended with $rc, expected 2"
+# By hand: a box in Japanese; Cancel gives up with the same code.
+start_wine "$setup"
+setup_pid=$APP_PID
+box=$(wait_for_window --pid "$setup_pid" --timeout 60 '.*') || fail "the installer showed no box over a running copy"
+sleep 1
+screenshot "$E2E_TMP/setup-running.png"
+keep_shot "$E2E_TMP/setup-running.png" wine-setup-running.png
+xdotool windowactivate --sync "$box" 2>/dev/null
+active_is "$box" 5 || fail "the installer's box did not get the keyboard"
+xdotool key --clearmodifiers Escape
+wait_for_exit "$setup_pid" 30
+rc=$?
+[ "$rc" -eq 2 ] || fail "the installer cancelled over a running copy ended with $rc, expected 2"
+# As a user starts it: the first process hands over to a copy of itself.
+wine "$installed/uninstall.exe" /S >>"$E2E_TMP/uninstall-running.log" 2>&1
+sleep 5
+[ "$(written_at)" = "$before" ] || fail "files were rewritten under the running copy"
+[ -f "$installed/zawamori.exe" ] && [ -f "$shortcut" ] && wine reg query "$uninstall_key" >/dev/null 2>&1 ||
+    fail "the uninstaller removed something while the program ran"
+is_running "$first" || fail "the running copy ended during the installer's tries"
 APP_PID=$first
 closed_with_farewell
 
@@ -125,6 +175,22 @@ shot_until "$E2E_TMP/pictures.png" 30 slot1_shows_new_blank ||
     fail "slot 1 does not show the picture set's 00.bmp ($(colour_of 0)): $(pixel $((X + SLOT_LEFTS[0] + 19)) $((Y + SLOT_TOP + 19)) "$E2E_TMP/pictures.png")"
 keep_shot "$E2E_TMP/pictures.png" wine-pictures.png
 closed_with_farewell
+
+# --- another folder given: the copy in the first one goes; later installs
+# go to the remembered folder; a name with spaces and Japanese characters
+other='C:\Program Files\ざわもり 2'
+other_unix=$(winepath -u "$other")
+run_as_typed "\"$setup_w\" /S /D=$other" || fail "setup.exe /S /D=$other failed"
+[ -f "$other_unix/zawamori.exe" ] || fail "nothing installed in $other: $(ls "$WINE_C/Program Files")"
+[ ! -e "$installed" ] || fail "the first copy was left: $(find "$installed" | head -n 5)"
+[ -f "$shortcut" ] || fail "no shortcut after the install into $other"
+first_written=$(stat -c %Z "$other_unix/zawamori.exe")
+sleep 1
+wine "$setup" /S >"$E2E_TMP/setup-again.log" 2>&1 || fail "setup.exe /S again failed"
+[ ! -e "$installed" ] && [ "$(stat -c %Z "$other_unix/zawamori.exe")" != "$first_written" ] ||
+    fail "a second install did not go to the remembered folder $other"
+run_as_typed "\"$setup_w\" /S /D=$program_dir" || fail "setup.exe /S back failed"
+[ -f "$installed/zawamori.exe" ] && [ ! -e "$other_unix" ] || fail "moving back left $other or filled nothing"
 
 # --- a silent uninstall: everything it installed goes, the user's pictures stay
 wine "$installed/uninstall.exe" /S >"$E2E_TMP/uninstall.log" 2>&1 || fail "uninstall.exe /S failed"
