@@ -131,40 +131,18 @@ void BallImage::mousePressEvent(QMouseEvent *event)
         QWidget::mousePressEvent(event);
         return;
     }
-    // The drag waits for the pointer to travel: a drag loop started on the
-    // press alone can hold every click and key for seconds on some window
-    // systems. Once a drag has started the release no longer comes to this
-    // image, so watch for it wherever it goes. The second press of a
-    // double-click makes no second click.
-    dragArmed_ = true;
-    pressPos_ = event->position();
-    pressGlobalPos_ = event->globalPosition();
+    // Once a drag has started the release no longer comes to this image, so
+    // watch for it wherever it goes. The second press of a double-click
+    // makes no second click.
     if (event->type() == QEvent::MouseButtonPress) {
         clickPending_ = true;
+        pressGlobalPos_ = event->globalPosition();
         qApp->installEventFilter(this);
     }
+    runtime::guarded([&] { startDrag(event); });
 }
 
-void BallImage::mouseMoveEvent(QMouseEvent *event)
-{
-    if (!dragArmed_ || !event->buttons().testFlag(Qt::LeftButton)) {
-        QWidget::mouseMoveEvent(event);
-        return;
-    }
-    if ((event->globalPosition() - pressGlobalPos_).manhattanLength() < QApplication::startDragDistance())
-        return;
-    dragArmed_ = false;
-    runtime::guarded([&] { startDrag(); });
-}
-
-void BallImage::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        dragArmed_ = false;
-    QWidget::mouseReleaseEvent(event);
-}
-
-void BallImage::startDrag()
+void BallImage::startDrag(const QMouseEvent *press)
 {
     auto *mime = new QMimeData;
     mime->setData(dragMimeType_, objectName().toUtf8());
@@ -176,7 +154,7 @@ void BallImage::startDrag()
         const qreal ratio = picture_.devicePixelRatio();
         shown = picture_.copy(0, 0, qCeil(width() * ratio), qCeil(height() * ratio));
         drag->setPixmap(QPixmap::fromImage(shown));
-        drag->setHotSpot(pressPos_.toPoint());
+        drag->setHotSpot(press->position().toPoint());
     }
     QPointer<BallImage> self(this);
     Qt::DropAction done = Qt::IgnoreAction;
