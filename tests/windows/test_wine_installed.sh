@@ -170,7 +170,7 @@ slot1_shows_new_blank()
 }
 started_and_greeted
 eval "$(window_geometry "$MAIN_ID")"
-xdotool key --clearmodifiers Tab Tab Tab space # " すべて数字に戻す "
+load_number_set "$MAIN_ID"
 shot_until "$E2E_TMP/pictures.png" 30 slot1_shows_new_blank ||
     fail "slot 1 does not show the picture set's 00.bmp ($(colour_of 0)): $(pixel $((X + SLOT_LEFTS[0] + 19)) $((Y + SLOT_TOP + 19)) "$E2E_TMP/pictures.png")"
 keep_shot "$E2E_TMP/pictures.png" wine-pictures.png

@@ -46,7 +46,7 @@ wait_for_showings "$MASCOT" 1 30 || fail "the greeting did not close itself"
 xdotool windowactivate --sync "$main" 2>/dev/null
 active_is "$main" 5 || fail "the main window did not get the keyboard after the greeting"
 eval "$(window_geometry "$main")"
-xdotool key --clearmodifiers Tab Tab Tab space # " すべて数字に戻す "
+load_number_set "$main"
 shot_until "$E2E_TMP/pictures.png" 30 slot1_shows_new_blank ||
     fail "slot 1 does not show picture\\00.bmp ($(colour_of 0)): $(pixel $((X + SLOT_LEFTS[0] + 19)) $((Y + SLOT_TOP + 19)) "$E2E_TMP/pictures.png")"
 

@@ -108,3 +108,38 @@ refused_with_box()
     local rc=$?
     [ "$rc" -eq 1 ] || fail "$what: the program ended with $rc, expected 1"
 }
+
+# load_number_set MAIN: the number set loaded as a user does: the window's
+# menu (the Menu key, or a right-click on the window's free corner) opens the
+# picture view ("ボールの絵の設定(&P)…"), then Shift+Tab twice from the view's
+# first picture reaches " すべて数字に戻す " and Space presses it. The view's
+# buttons take no focus while it is closed.
+load_number_set()
+{
+    local main=$1 try X Y WIDTH HEIGHT
+    eval "$(window_geometry "$main")"
+    for ((try = 1; try <= 6; try++)); do
+        if ((try % 2)); then
+            xdotool key --clearmodifiers Menu
+        else
+            xdotool mousemove --sync $((X + 3)) $((Y + 3)) click 3
+        fi
+        sleep 0.7
+        xdotool key --clearmodifiers p
+        if ! await 2 _view_open "$main"; then
+            xdotool key --clearmodifiers Down Down Return
+            await 2 _view_open "$main" || { xdotool key --clearmodifiers Escape; continue; }
+        fi
+        pointer_aside
+        xdotool key --clearmodifiers shift+Tab shift+Tab space
+        return 0
+    done
+    fail "the window's menu did not open the picture view"
+}
+
+_view_open()
+{
+    local HEIGHT=""
+    eval "$(window_geometry "$1")"
+    [ "$HEIGHT" = 379 ]
+}
