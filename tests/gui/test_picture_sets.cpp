@@ -2,6 +2,7 @@
 // presentation, the slot refresh, and loads that fail part-way and change
 // nothing.
 #include "CopyOfThisProgram.h"
+#include "EventWait.h"
 #include "FormsFixture.h"
 #include "NoticesShown.h"
 #include "PictureTesting.h"
@@ -587,7 +588,7 @@ TEST_F(PictureSetsTest, ClosingTheWindowDuringThePresentationStopsItBeforeTheSlo
     EXPECT_TRUE(state().isClosing());
     EXPECT_TRUE(forms_->pictures().released());
     // Longer than the pages left would have taken: none of them comes.
-    runtime::waitProcessingEvents(4 * runtime::scaledMs(1000));
+    support::waitProcessingEvents(4 * runtime::scaledMs(1000));
     EXPECT_EQ(pageIndices(), (std::vector<int>{1, 2}));
     for (widgets::BallImage *slot : slotImages())
         EXPECT_EQ(slot->picture(), slotBefore);

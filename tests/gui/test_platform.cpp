@@ -3,6 +3,7 @@
 #include "Grabs.h"
 #include "RecordingPrompt.h"
 
+#include "EventWait.h"
 #include "platform/Fonts.h"
 #include "runtime/ErrorGuard.h"
 #include "runtime/Failure.h"
@@ -131,7 +132,7 @@ TEST(Wait, StopEndsTheWaitWithinOneTurn)
         bool stopRaised = false, laterTimerRan = false;
         QTimer::singleShot(10, &context, [&] { stopRaised = true; });
         QTimer::singleShot(kLongWaitMs / 2, &context, [&] { laterTimerRan = true; });
-        runtime::waitProcessingEvents(kLongWaitMs, [&] { return stopRaised; });
+        support::waitProcessingEvents(kLongWaitMs, [&] { return stopRaised; });
         EXPECT_TRUE(stopRaised);
         EXPECT_FALSE(laterTimerRan);
     }
@@ -147,7 +148,7 @@ TEST(Wait, StopEndsTheWaitWithinOneTurn)
             QTimer::singleShot(0, &context, link);
         };
         QTimer::singleShot(0, &context, link);
-        runtime::waitProcessingEvents(kLongWaitMs, [&] { return stopRaised; });
+        support::waitProcessingEvents(kLongWaitMs, [&] { return stopRaised; });
         EXPECT_TRUE(stopRaised);
         EXPECT_LE(linksAfterStop, 1);
     }

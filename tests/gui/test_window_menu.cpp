@@ -3,6 +3,7 @@
 // in sight until closed, and a picture replaced with the keyboard alone.
 // Built twice, the second time on a screen of device pixel ratio 2.
 #include "CopyOfThisProgram.h"
+#include "EventWait.h"
 #include "FormsFixture.h"
 #include "Grabs.h"
 #include "NoticesShown.h"
@@ -250,7 +251,7 @@ TEST_F(WindowMenuTest, ThePictureViewOpensFromTheMenuByKeysAndStaysInSightUntilC
     EXPECT_EQ(notices.said, std::vector<QString>{phrase::pictureViewOpened()});
 
     // Longer than a set's presentation takes, and nothing closes it.
-    runtime::waitProcessingEvents(runtime::scaledMs(6000));
+    support::waitProcessingEvents(runtime::scaledMs(6000));
     EXPECT_EQ(Form1->height(), TForm1::kViewHeight);
     EXPECT_TRUE(viewInSight());
 
