@@ -75,6 +75,32 @@ Line LineCounts::lineAt(std::int64_t index) const
     return line;
 }
 
+std::optional<std::int64_t> LineCounts::indexOf(const Line &line) const
+{
+    // lineAt's walk, the index summed instead of spent: a number passed over
+    // where it could have been placed steps past the lines that place it. A
+    // number the rules let the line neither place nor pass over, or a
+    // position left unfilled, means the line does not agree.
+    std::int64_t index = 0;
+    int p = 0;
+    for (int n = 1; n <= kHighestBall; ++n) {
+        if (p < kPositions && line[p] == n) {
+            if (!mayTake(n, p))
+                return std::nullopt;
+            ++p;
+        } else {
+            if (!maySkip(n))
+                return std::nullopt;
+            if (p < kPositions && mayTake(n, p))
+                index += completions_[n + 1][p + 1];
+        }
+    }
+    if (p < kPositions)
+        return std::nullopt;
+    assert(index < total());
+    return index;
+}
+
 Line LineCounts::draw(UniformRandom &random) const
 {
     assert(total() > 0);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 namespace engine {
 
@@ -87,6 +88,10 @@ public:
     // The agreeing line at index 0 .. total()-1, in rising order of lines
     // compared position by position: every agreeing line has one index.
     Line lineAt(std::int64_t index) const;
+
+    // The index lineAt gives `line` at; none for a line that does not agree
+    // (or is not six rising numbers 1..43).
+    std::optional<std::int64_t> indexOf(const Line &line) const;
 
     // lineAt of an index drawn uniformly. Requires total() > 0.
     Line draw(UniformRandom &random) const;

@@ -109,4 +109,42 @@ Point keptWithinClearOf(const Rect &area, const Point &corner, const Size &size,
     return nearestClearOf(area, keepClear, size, corner, start, 0).value_or(start);
 }
 
+Point placeClearOfAll(const Rect &area, std::span<const Rect> taken, const Size &size, int gap)
+{
+    if (taken.empty())
+        return centredIn(area, size);
+    const int w = size.width;
+    const int h = size.height;
+    const auto fits = [&](const Point &corner) {
+        const Rect place = rectAt(corner, size);
+        return area.contains(place) &&
+               std::none_of(taken.begin(), taken.end(), [&](const Rect &t) { return place.intersects(t); });
+    };
+    for (const Rect &t : taken) {
+        struct Side {
+            Point corner;
+            bool alongX; // the side runs across: the place may slide left or right
+        };
+        const std::array<Side, 4> sides{{
+            {{t.left(), t.bottom() + 1 + gap}, true}, // below
+            {{t.right() + 1 + gap, t.top()}, false},  // right
+            {{t.left() - gap - w, t.top()}, false},   // left
+            {{t.left(), t.top() - gap - h}, true},    // above
+        }};
+        for (const Side &side : sides) {
+            if (fits(side.corner))
+                return side.corner;
+            Point slid = side.corner;
+            if (side.alongX)
+                slid.x = clampInto(slid.x, w, area.left(), area.right());
+            else
+                slid.y = clampInto(slid.y, h, area.top(), area.bottom());
+            if (slid != side.corner && fits(slid))
+                return slid;
+        }
+    }
+    const Rect &first = taken.front();
+    return inside(area, {first.left(), first.bottom() + 1 + gap}, size);
+}
+
 } // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/Geometry.h"
 
+#include <span>
+
 namespace engine {
 
 // Plain arithmetic of where windows stand, in logical pixels, free of any
@@ -41,5 +43,15 @@ PairPlaces placePair(const Rect &screen, const Rect &area, const Size &owner, co
 // As keptWithin; where that covers `keepClear`, the nearest place beside it
 // (right, left, below or above) that lies within the area, if there is one.
 Point keptWithinClearOf(const Rect &area, const Point &corner, const Size &size, const Rect &keepClear);
+
+// Where another window of `size` stands beside windows already placed
+// (`taken`, their outer frames, the first the main one): the first place, in
+// the order below / right of / left of / above each taken window in turn
+// (edges aligned with that window's left or top edge, a gap of `gap`), that
+// lies within `area` and clear of every taken window. A place sticking out of
+// the area is also tried moved along its side just far enough to come within
+// it. Where none is, the place below the first window kept within the area;
+// with no window taken, the middle of the area.
+Point placeClearOfAll(const Rect &area, std::span<const Rect> taken, const Size &size, int gap);
 
 } // namespace engine

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <vector>
 
@@ -217,5 +218,65 @@ TEST(WindowPlacement, RemarkLeavesTheSlotsInSight)
             engine::keptWithinClearOf(row.available, {row.main.x + 130, row.main.y - 210}, kMascot, slots);
         EXPECT_EQ(speech, row.speech);
         EXPECT_TRUE(row.available.contains(rectAt(speech, kMascot)));
+    }
+}
+
+// The card window beside the main window and the palette: below the main
+// window where there is room, else the first clear side of one window or the
+// next, slid along that side to stay on the screen; where nothing is clear,
+// below the main window as far as the screen lets it.
+TEST(WindowPlacement, CardClearOfEveryWindowAlreadyPlaced)
+{
+    const int kGap = 8;
+    struct Row {
+        const char *what;
+        Rect area;
+        std::vector<Rect> taken; // the main window first
+        Size card;
+        Point expected;
+        bool clear; // within the area, clear of every window
+    };
+    const std::vector<Row> rows{
+        {"1024x768, main centred, palette on its right",
+         {0, 0, 1024, 768},
+         {{322, 234, 380, 300}, {740, 160, 250, 497}},
+         {380, 200},
+         {322, 542},
+         true},
+        {"800x600, no room below, palette on the right: the left",
+         {0, 0, 800, 600},
+         {{210, 150, 380, 300}, {598, 50, 200, 497}},
+         {180, 160},
+         {22, 150},
+         true},
+        {"main near the bottom: on its right, slid up",
+         {0, 0, 1024, 768},
+         {{100, 460, 380, 300}, {800, 0, 200, 497}},
+         {300, 400},
+         {488, 368},
+         true},
+        {"main blocked all round: below the palette",
+         {0, 0, 1024, 768},
+         {{0, 0, 380, 760}, {388, 0, 250, 497}},
+         {300, 200},
+         {388, 505},
+         true},
+        {"no clear place: below the main window, kept within",
+         {0, 0, 400, 300},
+         {{10, 0, 380, 300}},
+         {200, 100},
+         {10, 200},
+         false},
+        {"no window yet: centred", {0, 0, 800, 600}, {}, {200, 100}, {300, 250}, true},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        const Point corner = engine::placeClearOfAll(row.area, row.taken, row.card, kGap);
+        EXPECT_EQ(corner, row.expected);
+        const Rect place = rectAt(corner, row.card);
+        EXPECT_TRUE(row.area.contains(place));
+        const bool clear = std::none_of(row.taken.begin(), row.taken.end(),
+                                        [&](const Rect &t) { return t.intersects(place); });
+        EXPECT_EQ(clear, row.clear);
     }
 }
