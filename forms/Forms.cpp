@@ -1,5 +1,6 @@
 #include "forms/Forms.h"
 
+#include "forms/card/CardWindow.h"
 #include "forms/main/Unit1.h"
 #include "forms/mascot/MascotWindows.h"
 #include "forms/mascot/Unit4.h"
@@ -48,6 +49,7 @@ void Forms::connectWindows()
     QObject::connect(Form3, &TForm3::keyboardBack, Form1, runtime::guard([] { Form1->takeKeyboardFocus(); }));
     QObject::connect(Form3, &TForm3::pickAsked, Form1, runtime::guard([] { Form1->sayPick(); }));
     QObject::connect(Form3, &TForm3::copyAsked, Form1, runtime::guard([] { Form1->copyPick(); }));
+    QObject::connect(Form1, &TForm1::cardAsked, Form1, runtime::guard([this] { toggleCard(); }));
     // The palette came on the screen first; once the main window is there
     // too (its map request goes out after its show event), the window
     // manager can tell that the palette belongs to it.
@@ -59,6 +61,30 @@ void Forms::connectWindows()
     });
 }
 
+void Forms::toggleCard()
+{
+    if (card_ && state_->isCardOpen()) {
+        card_->closeCard();
+        Form1->takeKeyboardFocus();
+        return;
+    }
+    if (!card_) {
+        card_ = std::make_unique<CardWindow>(*state_, *announcer_);
+        platform::belongTo(card_.get(), Form1);
+        inputBlock_->alsoBlock(card_.get());
+        QObject::connect(card_.get(), &CardWindow::keyboardBack, Form1,
+                         runtime::guard([] { Form1->takeKeyboardFocus(); }));
+        QObject::connect(card_.get(), &CardWindow::closedByUser, Form1,
+                         runtime::guard([] { Form1->takeKeyboardFocus(); }));
+    }
+    // Beside both windows, with the frame the main window has.
+    const QRect outer = Form1->frameGeometry();
+    const QRect inner = Form1->geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    card_->open({outer, Form3->frameGeometry()}, frame);
+}
+
 void Forms::showMainWindow()
 {
     Form1->show();
@@ -66,6 +92,7 @@ void Forms::showMainWindow()
 
 Forms::~Forms()
 {
+    card_.reset();
     inputBlock_.reset();
     delete formQumboSpk;
     formQumboSpk = nullptr;

@@ -6,6 +6,7 @@
 #include <memory>
 
 class Announcer;
+class CardWindow;
 class DrawState;
 class InputBlock;
 class Mascot;
@@ -28,6 +29,10 @@ public:
     void showMainWindow();
 
     DrawState &state() { return *state_; }
+    // The card, made on its first opening; null until then.
+    CardWindow *card() { return card_.get(); }
+    // Opens the card beside the main window and the palette, or closes it.
+    void toggleCard();
     PictureSet &pictures() { return pictures_; }
 
 private:
@@ -38,4 +43,5 @@ private:
     PictureSet pictures_;
     std::unique_ptr<DrawState> state_;
     std::unique_ptr<InputBlock> inputBlock_;
+    std::unique_ptr<CardWindow> card_;
 };

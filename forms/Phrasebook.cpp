@@ -116,7 +116,7 @@ QString drawing()
 
 QString mainHelp()
 {
-    return QStringLiteral("F5 で ばんごう、F6 で ボールへ、1から6で はずす");
+    return QStringLiteral("F5 で ばんごう、F6 で ボールへ、1から6で はずす、F7 で もうしこみカード");
 }
 
 QString paletteHelp()
@@ -232,6 +232,115 @@ QString noBallChosen()
 }
 
 // The words of every section.
+QString card()
+{
+    return QStringLiteral("もうしこみカード");
+}
+
+namespace {
+
+QString letter(int index)
+{
+    return QString(QChar(u'A' + index));
+}
+
+} // namespace
+
+QString cardLine(int index, const engine::Line &line)
+{
+    QStringList numbers;
+    for (int n : line)
+        numbers << ball(n);
+    return letter(index) + QStringLiteral(" ") + list(numbers);
+}
+
+QString cardLineEmpty(int index)
+{
+    return letter(index) + QStringLiteral(" あき");
+}
+
+QString cardCost(int lines, const QString &groupedYen)
+{
+    if (lines == 0)
+        return QStringLiteral("0くち");
+    return QStringLiteral("%1くち %2えん").arg(lines).arg(groupedYen);
+}
+
+QString cardLineCleared(int index)
+{
+    return letter(index) + QStringLiteral(" とりけし");
+}
+
+QString cardLineEditing(int index)
+{
+    return letter(index) +
+           QStringLiteral(" にゅうりょく。すうじ 6つを くぎって、Enter で きめる、Esc で やめる");
+}
+
+QString cardEditCancelled(int index)
+{
+    return letter(index) + QStringLiteral(" もとのまま");
+}
+
+QString entryBadCharacter()
+{
+    return QStringLiteral("すうじと くぎり いがいの もじが あります");
+}
+
+QString entryOutOfRange(int number)
+{
+    return QStringLiteral("%1 は 1から43の そとです").arg(number);
+}
+
+QString entryRepeated(int number)
+{
+    return QStringLiteral("%1 が 2かい あります").arg(number);
+}
+
+QString entryWrongCount(int count)
+{
+    return QStringLiteral("すうじが %1こ です。6こ いります").arg(count);
+}
+
+QString cardCopied(int lines)
+{
+    return QStringLiteral("%1ぎょう コピー しました").arg(lines);
+}
+
+QString cardNothingToCopy()
+{
+    return QStringLiteral("うまっている ぎょうが ないので、コピー しません");
+}
+
+QString cardSaved()
+{
+    return QStringLiteral("ほぞん しました");
+}
+
+QString cardSaveFailed()
+{
+    return QStringLiteral("ほぞん できませんでした");
+}
+
+QString cardShortOfLines(int filled)
+{
+    return QStringLiteral("しるしに あう ちがう くみあわせが たりないので、%1ぎょう だけ うめました")
+        .arg(filled);
+}
+
+QString cardFull()
+{
+    return QStringLiteral("あいている ぎょうが ありません");
+}
+
+QString cardHelp()
+{
+    return QStringLiteral(
+        "うえした やじるしで ぎょうを えらぶ、Enter で にゅうりょく、Delete で とりけし。"
+        "コントロール エンターで まとめて あてる、コントロール C で コピー、コントロール S で "
+        "ほぞん。F5 で ぜんぶ よむ、F6 で もどる、Esc で とじる");
+}
+
 std::vector<QString> everyEntry()
 {
     std::vector<QString> all;
@@ -272,7 +381,26 @@ std::vector<QString> everyEntry()
                                  copyDuringDraw(),
                                  pictureViewOpened(),
                                  pictureKeys(),
-                                 pictureChosen(7, QStringLiteral("ball.bmp"))})
+                                 pictureChosen(7, QStringLiteral("ball.bmp")),
+                                 card(),
+                                 cardLine(0, {3, 9, 21, 33, 38, 42}),
+                                 cardLineEmpty(4),
+                                 cardCost(5, QStringLiteral("1,000")),
+                                 cardCost(0, QStringLiteral("0")),
+                                 cardLineCleared(1),
+                                 cardLineEditing(2),
+                                 cardEditCancelled(2),
+                                 entryBadCharacter(),
+                                 entryOutOfRange(44),
+                                 entryRepeated(7),
+                                 entryWrongCount(5),
+                                 cardCopied(5),
+                                 cardNothingToCopy(),
+                                 cardSaved(),
+                                 cardSaveFailed(),
+                                 cardShortOfLines(3),
+                                 cardFull(),
+                                 cardHelp()})
         all.push_back(words);
     return all;
 }

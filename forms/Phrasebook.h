@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/LineRules.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -89,6 +91,35 @@ QString marksCleared();
 QString ballChosen(int n);
 QString ballLetGo(int n);
 QString noBallChosen();
+
+// --- The card
+
+// What the window and its lines are called.
+QString card();
+// A line as it stands: "A 3、9、21、33、38、42", "B あき".
+QString cardLine(int index, const engine::Line &line);
+QString cardLineEmpty(int index);
+// "5くち 1,000えん"; "0くち" for none.
+QString cardCost(int lines, const QString &groupedYen);
+QString cardLineCleared(int index);
+// A line opened for typing into, and the typing given up.
+QString cardLineEditing(int index);
+QString cardEditCancelled(int index);
+// Why a typed line was refused.
+QString entryBadCharacter();
+QString entryOutOfRange(int number);
+QString entryRepeated(int number);
+QString entryWrongCount(int count);
+// The card's lines as the clipboard got them, or why nothing was copied.
+QString cardCopied(int lines);
+QString cardNothingToCopy();
+QString cardSaved();
+QString cardSaveFailed();
+// A draw for the card filled fewer lines than were empty: the fixes and
+// marks leave no more lines that differ.
+QString cardShortOfLines(int filled);
+QString cardFull();
+QString cardHelp();
 
 // Every entry of every section, with sample arguments, for checking them
 // all at once.

@@ -98,6 +98,22 @@ public:
         choice.selectedFilter = dialog.selectedNameFilter();
         return true;
     }
+
+    bool chooseSaveFile(FileChoice &choice) override
+    {
+        const QFileInfo folder(choice.initialDir);
+        const QString start = folder.isDir() ? folder.absoluteFilePath() : QDir::homePath();
+        QFileDialog dialog(dialogOwner(), choice.title, start);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setNameFilters(qtNameFilters(choice.filter));
+        if (!choice.fileName.isEmpty())
+            dialog.selectFile(choice.fileName);
+        if (runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return false;
+        choice.fileName = dialog.selectedFiles().constFirst();
+        return true;
+    }
 };
 
 QtPrompt realPrompt;

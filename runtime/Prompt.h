@@ -36,6 +36,9 @@ public:
     virtual void showErrorReport(const QString &text) = 0;
     // The open-file dialog. True when a file was chosen (then in choice.fileName).
     virtual bool chooseFile(FileChoice &choice) = 0;
+    // The save-file dialog, asking before it replaces a file. True when a
+    // name was given (then in choice.fileName).
+    virtual bool chooseSaveFile(FileChoice &choice) = 0;
 };
 
 // A "Name|pattern|Name|pattern" filter as the file dialog's name filters,

@@ -1,5 +1,5 @@
-// The main window's context menu: copying the pick and the picture settings
-// view. A right-click on the window opens it, and so do the Menu key and
+// The main window's context menu: copying the pick, the picture settings
+// view and the card. A right-click on the window opens it, and so do the Menu key and
 // Shift+F10 wherever the focus is in the window, except on a picture of the
 // view, which has its own menu.
 #include "forms/main/Unit1.h"
@@ -23,6 +23,15 @@ void TForm1::buildWindowMenu()
     windowMenu_ = new QMenu(this);
     windowMenu_->setObjectName(QStringLiteral("windowMenu"));
 
+    cardAction_ = windowMenu_->addAction(QStringLiteral("申込カード(&K)"));
+    cardAction_->setObjectName(QStringLiteral("card"));
+    cardAction_->setCheckable(true);
+    cardAction_->setShortcut(QKeySequence(Qt::Key_F7));
+    cardAction_->setShortcutContext(Qt::WidgetShortcut);
+    connect(cardAction_, &QAction::triggered, this, whileOpen([this] { emit cardAsked(); }));
+    auto *cardKey = new QShortcut(QKeySequence(Qt::Key_F7), this);
+    connect(cardKey, &QShortcut::activated, this, whileOpen([this] { emit cardAsked(); }));
+
     copyAction_ = windowMenu_->addAction(QStringLiteral("コピー(&C)"));
     copyAction_->setObjectName(QStringLiteral("copyPick"));
     // Shown in the menu; the window's own shortcut below answers the keys, so
@@ -40,6 +49,7 @@ void TForm1::buildWindowMenu()
     connect(pictureViewAction_, &QAction::triggered, this, whileOpen([this] { togglePictureView(); }));
     connect(windowMenu_, &QMenu::aboutToShow, this, whileOpen([this] {
                 pictureViewAction_->setChecked(ViewOpen);
+                cardAction_->setChecked(state_.isCardOpen());
                 copyAction_->setEnabled(canCopyPick());
             }));
 }

@@ -118,6 +118,8 @@ public:
 signals:
     // F6: the keyboard goes over to the palette.
     void keyboardToPalette();
+    // The menu's "申込カード" or F7: the card opens, or closes if open.
+    void cardAsked();
     // The window is on its way to the screen for the first time.
     void firstShown();
 
@@ -310,6 +312,7 @@ private:
     QLabel *copyNote_ = nullptr;
     QTimer *copyNoteTimer_ = nullptr;
     QAction *pictureViewAction_ = nullptr;
+    QAction *cardAction_ = nullptr;
     // Per page, the picture index that Tab reaches there.
     std::array<int, 5> pageFocus_{1, 10, 19, 28, 37};
 

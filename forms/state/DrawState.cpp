@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kFrameMs = 66;
@@ -236,10 +238,34 @@ bool DrawState::startDraw()
 {
     if (!isIdle())
         return false;
+    return beginDraw(false);
+}
+
+bool DrawState::startDrawAll()
+{
+    if (!isIdle() || !cardOpen_ || card_.isFull())
+        return false;
+    return beginDraw(true);
+}
+
+bool DrawState::beginDraw(bool everyEmptyLine)
+{
     // Every line that keeps the fixes and the marks is counted, and drawn
-    // with equal chance.
+    // with equal chance; while the card takes the pick, among those that
+    // differ from its other lines.
     lines_.emplace(lineRules());
-    CombinationCount = static_cast<std::int32_t>(lines_->total());
+    planCardDraw(everyEmptyLine);
+    const std::int64_t left = engine::linesLeft(*lines_, avoid_);
+    if (!linesBeingFilled_.empty() && left == 0) {
+        linesBeingFilled_.clear();
+        avoid_.clear();
+        prompt_.beep(runtime::BeepKind::Error);
+        prompt_.showMessage(QStringLiteral(" しるしに合う番号は、もう全部カードにあるがな"));
+        return false;
+    }
+    if (static_cast<std::int64_t>(linesBeingFilled_.size()) > left)
+        linesBeingFilled_.resize(static_cast<std::size_t>(left));
+    CombinationCount = static_cast<std::int32_t>(left);
     DrawCount = CombinationCount >= 51 ? 50 : CombinationCount;
     chooseBall(0);
     emit drawStarting();
@@ -247,6 +273,94 @@ bool DrawState::startDraw()
     CancelRequested = false;
     setActivity(Activity::OpeningRemark);
     mascot_.say(Message::Opening);
+    return true;
+}
+
+void DrawState::planCardDraw(bool everyEmptyLine)
+{
+    avoid_.clear();
+    linesBeingFilled_.clear();
+    frameLines_.clear();
+    linesWanted_ = 0;
+    // Six fixed slots leave one line, which the design's draw does not show.
+    if (!cardOpen_ || Table.countFixed() == engine::kPositions)
+        return;
+    if (everyEmptyLine) {
+        linesBeingFilled_ = card_.emptyLines();
+        avoid_ = card_.linesExcept();
+    } else if (card_.current() >= 0) {
+        linesBeingFilled_ = {card_.current()};
+        avoid_ = card_.linesExcept(card_.current());
+    }
+    linesWanted_ = static_cast<int>(linesBeingFilled_.size());
+}
+
+void DrawState::drawFrameLines()
+{
+    const int howMany = std::max<int>(1, static_cast<int>(linesBeingFilled_.size()));
+    frameLines_ = engine::drawDifferentLines(*lines_, avoid_, howMany, lineRandom_);
+    for (int p = 0; p < engine::kPositions; ++p)
+        Table.result(p, frame_) = static_cast<std::int8_t>(frameLines_.front()[static_cast<std::size_t>(p)]);
+}
+
+void DrawState::fillCard()
+{
+    if (linesBeingFilled_.empty() || frameLines_.size() < linesBeingFilled_.size())
+        return;
+    for (std::size_t i = 0; i < linesBeingFilled_.size(); ++i) {
+        card_.put(linesBeingFilled_[i], frameLines_[i]);
+        emit cardLineChanged(linesBeingFilled_[i]);
+    }
+    moveCardCurrent(card_.nextEmpty(linesBeingFilled_.back() + 1));
+    emit cardFilled(linesBeingFilled_, linesWanted_);
+}
+
+void DrawState::moveCardCurrent(int index)
+{
+    if (card_.current() == index)
+        return;
+    card_.setCurrent(index);
+    emit cardCurrentChanged(index);
+}
+
+bool DrawState::chooseCardLine(int index)
+{
+    if (isDrawing() || blocksInput() || index < 0 || index >= engine::kCardLines)
+        return false;
+    moveCardCurrent(index);
+    return true;
+}
+
+bool DrawState::writeCardLine(int index, const engine::Line &line)
+{
+    if (isDrawing() || blocksInput() || index < 0 || index >= engine::kCardLines)
+        return false;
+    engine::Line sorted = line;
+    std::sort(sorted.begin(), sorted.end());
+    if (card_.holdsElsewhere(sorted, index)) {
+        int other = 0;
+        while (other < engine::kCardLines && (other == index || card_.line(other) != sorted))
+            ++other;
+        prompt_.beep(runtime::BeepKind::Error);
+        prompt_.showMessage(
+            QStringLiteral(" 同じ番号は、もう%1の行にあるで").arg(QChar(engine::lineLetter(other))));
+        return false;
+    }
+    card_.put(index, sorted);
+    emit cardLineChanged(index);
+    if (card_.current() == index || card_.current() < 0)
+        moveCardCurrent(card_.nextEmpty(index + 1));
+    return true;
+}
+
+bool DrawState::clearCardLine(int index)
+{
+    if (isDrawing() || blocksInput() || index < 0 || index >= engine::kCardLines || !card_.isFilled(index))
+        return false;
+    card_.clear(index);
+    emit cardLineChanged(index);
+    if (card_.current() < 0)
+        moveCardCurrent(index);
     return true;
 }
 
@@ -282,9 +396,7 @@ void DrawState::nextFrame()
     }
     // A combination shown earlier in the run is drawn again, at once.
     do {
-        const engine::Line line = lines_->draw(lineRandom_);
-        for (int p = 0; p < engine::kPositions; ++p)
-            Table.result(p, frame_) = static_cast<std::int8_t>(line[p]);
+        drawFrameLines();
     } while (engine::RepeatsEarlierDraw(Table, frame_));
     emit frameShown(frame_);
     ++frame_;
@@ -296,12 +408,27 @@ void DrawState::endFlicker()
     const bool cancelled = CancelRequested;
     emit flickerEnded(cancelled);
     if (!cancelled) {
+        fillCard();
         setActivity(Activity::ClosingRemark);
-        mascot_.say(closingRemark(Random.random(10)), DrawCount > 0 ? spokenDraw(DrawCount - 1) : QString());
+        mascot_.say(closingRemark(Random.random(10)), spokenPick());
         return;
     }
     setActivity(Activity::Idle);
     emit drawFinished();
+}
+
+QString DrawState::spokenPick() const
+{
+    if (DrawCount <= 0)
+        return {};
+    // Lines filled at once are heard each with its letter.
+    if (linesBeingFilled_.size() > 1) {
+        QStringList lines;
+        for (int index : linesBeingFilled_)
+            lines << phrase::cardLine(index, *card_.line(index));
+        return lines.join(QStringLiteral("。"));
+    }
+    return spokenDraw(DrawCount - 1);
 }
 
 QString DrawState::spokenDraw(int d) const

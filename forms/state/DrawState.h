@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Card.h"
 #include "engine/DrawTable.h"
 #include "engine/LineRules.h"
 #include "engine/Random.h"
@@ -11,6 +12,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace runtime {
 class Prompt;
@@ -89,6 +91,24 @@ public:
     // The hidden count field's number, taken as the next draw's count.
     void setDrawCount(std::int32_t count) { DrawCount = count; }
 
+    // --- The card: five lines A..E that the draws fill while it is open
+    const engine::Card &card() const { return card_; }
+    bool isCardOpen() const { return cardOpen_; }
+    void setCardOpen(bool open) { cardOpen_ = open; }
+    // The line the next draw goes into; false while something runs.
+    bool chooseCardLine(int index);
+    // A line written by hand: refused while something runs, or when another
+    // line holds the same numbers (said with a message box).
+    bool writeCardLine(int index, const engine::Line &line);
+    bool clearCardLine(int index);
+    // Fills every empty line in one draw; false when something else runs,
+    // no line is empty or no other line is left to draw (said).
+    bool startDrawAll();
+    // While a draw runs for the card: the lines of the frame shown, for the
+    // empty lines in order (the first is the main window's).
+    const std::vector<engine::Line> &frameLines() const { return frameLines_; }
+    const std::vector<int> &linesBeingFilled() const { return linesBeingFilled_; }
+
     // --- The rest of what the mascot does
     // The first activation's greeting; nothing unless idle.
     void greet();
@@ -124,6 +144,12 @@ signals:
     // Six fixed slots leave nothing to draw; the draw ends here.
     void nothingToDraw();
     void flickerEnded(bool cancelled);
+    // The card's line `index` was filled or emptied.
+    void cardLineChanged(int index);
+    void cardCurrentChanged(int index);
+    // A draw filled `filled` lines of the card; `wanted` were empty. Fewer
+    // when the fixes and marks leave no more lines that differ.
+    void cardFilled(const std::vector<int> &filled, int wanted);
     void drawFinished();
 
     // A close request may be carried out now.
@@ -141,6 +167,14 @@ private:
     bool ToggleSlotFix(std::int32_t number, int slotIndex);
     bool RefusesDrop();
     QString spokenDraw(int d) const;
+    // What follows the closing remark: the pick, or the card's lines filled.
+    QString spokenPick() const;
+    bool beginDraw(bool everyEmptyLine);
+    // The lines the next draw must differ from, and which card lines it fills.
+    void planCardDraw(bool everyEmptyLine);
+    void drawFrameLines();
+    void fillCard();
+    void moveCardCurrent(int index);
     // The fixes and the marks, as every drawn line must keep them.
     engine::LineRules lineRules() const;
     // Whether a line could be drawn under `rules`; if not, says why.
@@ -163,6 +197,13 @@ private:
     // The lines of a draw, every agreeing line equally likely.
     engine::UniformRandom lineRandom_;
     std::optional<engine::LineCounts> lines_;
+
+    engine::Card card_;
+    bool cardOpen_ = false;
+    std::vector<engine::Line> avoid_;
+    std::vector<int> linesBeingFilled_;
+    std::vector<engine::Line> frameLines_;
+    int linesWanted_ = 0;
 
     QTimer frameTimer_;
     int frame_ = 0;

@@ -19,6 +19,9 @@ public:
     InputBlock(const InputBlock &) = delete;
     InputBlock &operator=(const InputBlock &) = delete;
 
+    // A window made later, blocked as the others from now on.
+    void alsoBlock(QWidget *window) { windows_.push_back(window); }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -419,7 +419,7 @@ TEST_F(ScreenReaderTest, EveryKeySaysWhatItDid)
         {"F1 in the palette", [] { focusBallByKeys(1), press(Qt::Key_F1); }, {paletteHelp}},
         {"F1 in the main window",
          [] { activate(Form1), press(Qt::Key_F1); },
-         {QStringLiteral("F5 で ばんごう、F6 で ボールへ、1から6で はずす")}},
+         {QStringLiteral("F5 で ばんごう、F6 で ボールへ、1から6で はずす、F7 で もうしこみカード")}},
         {"Space chooses the ball",
          [] { focusBallByKeys(7), press(Qt::Key_Space); },
          {QStringLiteral("7を えらびました")}},

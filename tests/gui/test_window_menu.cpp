@@ -150,7 +150,8 @@ protected:
     QTemporaryDir dir;
 };
 
-const QStringList kItems{QStringLiteral("コピー(&C)"), QStringLiteral("ボールの絵の設定(&P)…")};
+const QStringList kItems{QStringLiteral("申込カード(&K)"), QStringLiteral("コピー(&C)"),
+                         QStringLiteral("ボールの絵の設定(&P)…")};
 
 TEST_F(WindowMenuTest, CopyPutsTheShownPickOnTheClipboardOnlyOnceEverySlotShowsANumber)
 {
@@ -185,7 +186,7 @@ TEST_F(WindowMenuTest, CopyPutsTheShownPickOnTheClipboardOnlyOnceEverySlotShowsA
     ASSERT_EQ(menus.size(), 1u);
     EXPECT_EQ(menus[0].name, QStringLiteral("windowMenu"));
     EXPECT_EQ(menus[0].items, kItems);
-    EXPECT_EQ(menus[0].greyed, QStringList{kItems[0]});
+    EXPECT_EQ(menus[0].greyed, QStringList{kItems[1]});
     EXPECT_EQ(clipboard->text(), QStringLiteral("before"));
     EXPECT_EQ(notices.said, (std::vector<QString>{phrase::copyNeedsSixNumbers()}));
 
@@ -228,7 +229,7 @@ TEST_F(WindowMenuTest, CopyPutsTheShownPickOnTheClipboardOnlyOnceEverySlotShowsA
     EXPECT_EQ(clipboard->text(), pick);
     clipboard->setText(QStringLiteral("before"));
     activate(Form1);
-    pressAnsweringMenu(1, Qt::Key_Menu);
+    pressAnsweringMenu(2, Qt::Key_Menu);
     EXPECT_TRUE(menus.back().greyed.isEmpty());
     EXPECT_EQ(clipboard->text(), pick);
     EXPECT_EQ(notices.said, (std::vector<QString>(3, phrase::pickCopied())));
@@ -271,7 +272,7 @@ TEST_F(WindowMenuTest, ThePictureViewOpensFromTheMenuByKeysAndStaysInSightUntilC
     ASSERT_EQ(focusedName(), QStringLiteral("1～9"));
     pressAnsweringMenu(0, Qt::Key_F10, Qt::ShiftModifier);
     ASSERT_EQ(menus.size(), 2u);
-    EXPECT_EQ(menus[1].checked, QStringList{kItems[1]});
+    EXPECT_EQ(menus[1].checked, QStringList{kItems[2]});
     EXPECT_TRUE(viewInSight());
     press(Qt::Key_Escape);
     EXPECT_EQ(Form1->height(), TForm1::kCompactHeight);
@@ -286,7 +287,7 @@ TEST_F(WindowMenuTest, ThePictureViewOpensFromTheMenuByKeysAndStaysInSightUntilC
     press(Qt::Key_Backtab);
     ASSERT_EQ(QApplication::focusWidget(), named(Form1, QStringLiteral("Button5")));
     pressAnsweringMenu(2, Qt::Key_Menu);
-    EXPECT_EQ(menus.back().checked, QStringList{kItems[1]});
+    EXPECT_EQ(menus.back().checked, QStringList{kItems[2]});
     EXPECT_FALSE(viewInSight());
     EXPECT_EQ(Form1->height(), TForm1::kCompactHeight);
     EXPECT_TRUE(prompt.errorReports.isEmpty()) << prompt.errorReports.join('\n').toStdString();
@@ -428,7 +429,7 @@ TEST_F(WindowMenuTest, ThePictureViewItemDoesNothingWhileASetIsPresented)
     ASSERT_EQ(afterItem.size(), 1u);
     // The item shows the view as open, and choosing it changes nothing.
     ASSERT_EQ(menus.size(), 1u);
-    EXPECT_EQ(menus[0].checked, QStringList{kItems[1]});
+    EXPECT_EQ(menus[0].checked, QStringList{kItems[2]});
     EXPECT_EQ(afterItem[0].activity, Activity::Presentation);
     EXPECT_EQ(afterItem[0].height, TForm1::kViewHeight);
     EXPECT_TRUE(afterItem[0].inSight);

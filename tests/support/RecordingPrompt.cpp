@@ -52,6 +52,11 @@ bool RecordingPrompt::chooseFile(runtime::FileChoice &choice)
     return true;
 }
 
+bool RecordingPrompt::chooseSaveFile(runtime::FileChoice &choice)
+{
+    return chooseFile(choice);
+}
+
 void RecordingPrompt::clear()
 {
     events.clear();

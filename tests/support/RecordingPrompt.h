@@ -20,6 +20,8 @@ public:
     void showSystemError(const QString &text, const QString &caption) override;
     void showErrorReport(const QString &text) override;
     bool chooseFile(runtime::FileChoice &choice) override;
+    // Recorded and answered as chooseFile, from the same answers.
+    bool chooseSaveFile(runtime::FileChoice &choice) override;
 
     // Everything in order, e.g. "beep:error", "message: その番号は…".
     QStringList events;

@@ -59,7 +59,8 @@ close_window()
 modal_windows()
 {
     local id palettes
-    palettes=" $(find_windows --pid "$1" "^$E2E_PALETTE_TITLE\$" | tr '\n' ' ') "
+    # The palette and the card stay up beside the main window.
+    palettes=" $(find_windows --pid "$1" "^($E2E_PALETTE_TITLE|$E2E_CARD_TITLE)\$" | tr '\n' ' ') "
     for id in $(find_windows --pid "$1"); do
         [ "$id" = "$2" ] && continue
         [[ $palettes == *" $id "* ]] || echo "$id"

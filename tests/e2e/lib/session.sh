@@ -71,6 +71,7 @@ e2e_init()
     # The palette's title, with the program's name after it as the toolkit
     # adds it on each system.
     E2E_PALETTE_TITLE="$E2E_PALETTE_NAME(( -| —) Zawamori)?"
+    E2E_CARD_TITLE="申込カード(( -| —) Zawamori)?"
 
     E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/zawamori-e2e.XXXXXX") || exit 1
     trap e2e_cleanup EXIT

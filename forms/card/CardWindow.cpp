@@ -1,0 +1,254 @@
+#include "forms/card/CardWindow.h"
+#include "forms/QtGeometry.h"
+
+#include "engine/WindowPlacement.h"
+#include "forms/Phrasebook.h"
+#include "forms/state/Announcer.h"
+#include "forms/state/DrawState.h"
+#include "platform/Fonts.h"
+#include "runtime/ErrorGuard.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+// Room between the card and the windows it stands beside.
+constexpr int kGap = 8;
+
+QString shownNumbers(const engine::Line &line)
+{
+    QStringList numbers;
+    for (int n : line)
+        numbers << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    return numbers.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+CardWindow::CardWindow(DrawState &state, Announcer &announcer, QWidget *parent)
+    : QWidget(parent, Qt::Tool), state_(state), announcer_(announcer)
+{
+    setObjectName(QStringLiteral("cardWindow"));
+    setWindowTitle(QStringLiteral("申込カード"));
+    setAccessibleName(phrase::card());
+    setFont(platform::designFont(platform::kGothicFace, 14));
+    buildLayout();
+    buildMenu();
+    buildKeys();
+    showAllLines();
+    connect(&state_, &DrawState::cardLineChanged, this, [this](int index) {
+        runtime::guarded([&] {
+            showLine(index);
+            showCost();
+        });
+    });
+    connect(&state_, &DrawState::cardCurrentChanged, this, runtime::guard([this] { showCurrent(); }));
+    connect(&state_, &DrawState::cardFilled, this, [this](const std::vector<int> &filled, int wanted) {
+        runtime::guarded([&] { tellFilled(filled, wanted); });
+    });
+    connect(&state_, &DrawState::frameShown, this, runtime::guard([this] { showFrame(); }));
+    connect(&state_, &DrawState::flickerEnded, this, runtime::guard([this] { showAllLines(); }));
+    connect(&state_, &DrawState::activityChanged, this, runtime::guard([this] { followActivity(); }));
+}
+
+void CardWindow::buildLayout()
+{
+    auto *lines = new QGridLayout;
+    lines->setHorizontalSpacing(6);
+    lines->setVerticalSpacing(2);
+    for (int i = 0; i < engine::kCardLines; ++i) {
+        const QString letter(QChar(engine::lineLetter(i)));
+        auto *label = new QLabel(letter, this);
+        label->setObjectName(QStringLiteral("letter%1").arg(letter));
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("▶ W")));
+        letters_[static_cast<std::size_t>(i)] = label;
+
+        auto *field = new QLineEdit(this);
+        field->setObjectName(QStringLiteral("line%1").arg(letter));
+        field->setReadOnly(true);
+        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00 00 00 00 00 00")) +
+                               24);
+        field->setPlaceholderText(QStringLiteral("－－ － － － － －"));
+        field->installEventFilter(this);
+        label->setBuddy(field);
+        fields_[static_cast<std::size_t>(i)] = field;
+
+        auto *clear = new QPushButton(QStringLiteral("取消"), this);
+        clear->setObjectName(QStringLiteral("clear%1").arg(letter));
+        clear->setAccessibleName(phrase::cardLineCleared(i));
+        clear->setAutoDefault(false);
+        connect(clear, &QPushButton::clicked, this, runtime::guard([this, i] { clearLine(i); }));
+        clearButtons_[static_cast<std::size_t>(i)] = clear;
+
+        // The reason a typed line was refused, under it.
+        auto *fault = new QLabel(this);
+        fault->setObjectName(QStringLiteral("fault%1").arg(letter));
+        QPalette red = fault->palette();
+        red.setColor(QPalette::WindowText, QColor(192, 0, 0));
+        fault->setPalette(red);
+        fault->hide();
+        faults_[static_cast<std::size_t>(i)] = fault;
+
+        lines->addWidget(label, 2 * i, 0);
+        lines->addWidget(field, 2 * i, 1);
+        lines->addWidget(clear, 2 * i, 2);
+        lines->addWidget(fault, 2 * i + 1, 1, 1, 2);
+    }
+
+    drawAllButton_ = new QPushButton(QStringLiteral("まとめて当てる"), this);
+    drawAllButton_->setObjectName(QStringLiteral("drawAll"));
+    drawAllButton_->setAutoDefault(false);
+    connect(drawAllButton_, &QPushButton::clicked, this, runtime::guard([this] {
+                if (state_.card().isFull())
+                    tell(QStringLiteral("空いている行がありません"), phrase::cardFull());
+                else
+                    state_.startDrawAll();
+            }));
+    cost_ = new QLabel(this);
+    cost_->setObjectName(QStringLiteral("cost"));
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(drawAllButton_);
+    bottom->addStretch();
+    bottom->addWidget(cost_);
+
+    note_ = new QLabel(this);
+    note_->setObjectName(QStringLiteral("note"));
+    note_->setWordWrap(true);
+
+    auto *all = new QVBoxLayout(this);
+    all->addLayout(lines);
+    all->addLayout(bottom);
+    all->addWidget(note_);
+    all->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Down the lines, each with its 取消, then the buttons.
+    QWidget *previous = nullptr;
+    for (int i = 0; i < engine::kCardLines; ++i) {
+        for (QWidget *w : {static_cast<QWidget *>(fields_[static_cast<std::size_t>(i)]),
+                           static_cast<QWidget *>(clearButtons_[static_cast<std::size_t>(i)])}) {
+            if (previous)
+                setTabOrder(previous, w);
+            previous = w;
+        }
+    }
+    setTabOrder(previous, drawAllButton_);
+}
+
+void CardWindow::showLine(int index)
+{
+    QLineEdit *field = lineField(index);
+    if (editing_ == index)
+        return;
+    const std::optional<engine::Line> &line = state_.card().line(index);
+    field->setText(line ? shownNumbers(*line) : QString());
+    field->setAccessibleName(line ? phrase::cardLine(index, *line) : phrase::cardLineEmpty(index));
+    clearButtons_[static_cast<std::size_t>(index)]->setEnabled(line.has_value());
+}
+
+void CardWindow::showAllLines()
+{
+    for (int i = 0; i < engine::kCardLines; ++i)
+        showLine(i);
+    showCurrent();
+    showCost();
+}
+
+void CardWindow::showCurrent()
+{
+    const int current = state_.card().current();
+    for (int i = 0; i < engine::kCardLines; ++i) {
+        const QString letter(QChar(engine::lineLetter(i)));
+        letters_[static_cast<std::size_t>(i)]->setText(i == current ? QStringLiteral("▶ ") + letter : letter);
+    }
+}
+
+void CardWindow::showCost()
+{
+    const int filled = state_.card().filledCount();
+    const QString yen = QString::fromStdString(engine::groupedYen(state_.card().cost()));
+    cost_->setText(QStringLiteral("%1口 %2円").arg(filled).arg(yen));
+    cost_->setAccessibleName(phrase::cardCost(filled, yen));
+}
+
+void CardWindow::showFrame()
+{
+    // The lines being drawn flicker with the main window's slots.
+    const std::vector<engine::Line> &frame = state_.frameLines();
+    const std::vector<int> &filling = state_.linesBeingFilled();
+    for (std::size_t i = 0; i < filling.size() && i < frame.size(); ++i)
+        fields_[static_cast<std::size_t>(filling[i])]->setText(shownNumbers(frame[i]));
+}
+
+void CardWindow::followActivity()
+{
+    const bool idle = state_.isIdle();
+    drawAllButton_->setEnabled(!state_.isDrawing());
+    for (int i = 0; i < engine::kCardLines; ++i)
+        clearButtons_[static_cast<std::size_t>(i)]->setEnabled(idle && state_.card().isFilled(i));
+    if (!idle && editing_ >= 0)
+        cancelEditing();
+}
+
+void CardWindow::tellFilled(const std::vector<int> &filled, int wanted)
+{
+    if (static_cast<int>(filled.size()) < wanted)
+        tell(
+            QStringLiteral("しるしに合う別の組み合わせが足りないので、%1行だけ埋めました").arg(filled.size()),
+            phrase::cardShortOfLines(static_cast<int>(filled.size())));
+    else
+        note_->clear();
+}
+
+void CardWindow::tell(const QString &shown, const QString &heard)
+{
+    note_->setText(shown);
+    announcer_.say(heard);
+}
+
+void CardWindow::open(const std::vector<QRect> &taken, const QMargins &frame)
+{
+    state_.setCardOpen(true);
+    if (!placed_) {
+        placed_ = true;
+        adjustSize();
+        const QScreen *on = screen();
+        const QSize outer = size().grownBy(frame);
+        std::vector<engine::Rect> rects;
+        for (const QRect &r : taken)
+            rects.push_back(toEngine(r));
+        const QPoint corner =
+            toQt(engine::placeClearOfAll(toEngine(on->availableGeometry()), rects, toEngine(outer), kGap));
+        // Placed by the window itself: a utility window's frame corner is not
+        // taken as its place by every window manager.
+        setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size()));
+    }
+    show();
+    raise();
+    activateWindow();
+    const int current = state_.card().current();
+    lineField(current >= 0 ? current : 0)->setFocus(Qt::OtherFocusReason);
+}
+
+void CardWindow::closeCard()
+{
+    cancelEditing();
+    state_.setCardOpen(false);
+    hide();
+}
+
+void CardWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    runtime::guarded([this] {
+        cancelEditing();
+        state_.setCardOpen(false);
+        emit closedByUser();
+    });
+}
