@@ -1,5 +1,7 @@
 #include "forms/Phrasebook.h"
 
+#include <QLocale>
+
 #include <array>
 
 namespace phrase {
@@ -64,6 +66,12 @@ const std::array<Remark, kRemarkCount> &remarks()
         {cells({u"ひ", u"ょ", u"っ", u"と", u"し", u"て", u"?!"}), QStringLiteral("ひょっとして?!")},
         {cells({u"こ", u"ん", u"な", u"ん", u"要", u"ら", u"ん", u"ワ", u"。"}),
          QStringLiteral("こんなんいらんワ。")},
+        {cells({u"う", u"そ", u"や", u"ろ", u"、", u"1", u"等", u"や", u"！"}),
+         QStringLiteral("うそやろ、いっとうや！")},
+        {cells({u"大", u"当", u"た", u"り", u"や", u"ん", u"か", u"！"}),
+         QStringLiteral("おおあたりやんか！")},
+        {cells({u"当", u"た", u"っ", u"て", u"る", u"や", u"ん", u"。"}), QStringLiteral("あたってるやん。")},
+        {cells({u"次", u"が", u"あ", u"る", u"が", u"な", u"。"}), QStringLiteral("つぎがあるがな。")},
     }};
     return all;
 }
@@ -341,6 +349,70 @@ QString cardHelp()
         "ほぞん。F5 で ぜんぶ よむ、F6 で もどる、Esc で とじる");
 }
 
+QString tier(int tier)
+{
+    static const char16_t *const names[] = {u"はずれ",   u"いっとう", u"にとう",
+                                            u"さんとう", u"よんとう", u"ごとう"};
+    return QString::fromUtf16(names[tier >= 0 && tier <= 5 ? tier : 0]);
+}
+
+namespace {
+
+QString yenSaid(std::int64_t yen)
+{
+    return QLocale(QLocale::English).toString(static_cast<qlonglong>(yen)) + QStringLiteral("えん");
+}
+
+} // namespace
+
+QString lineVerdict(int index, int tierWon, std::optional<std::int64_t> yen)
+{
+    QString said = letter(index) + QStringLiteral(" ") + tier(tierWon);
+    if (tierWon != 0 && yen)
+        said += QStringLiteral(" ") + yenSaid(*yen);
+    return said;
+}
+
+QString prizeTotal(std::int64_t yen)
+{
+    return QStringLiteral("ごうけい ") + yenSaid(yen);
+}
+
+QString linesWon(int lines)
+{
+    return lines == 0 ? QStringLiteral("あたり なし") : QStringLiteral("あたり %1くち").arg(lines);
+}
+
+QString resultsCheck()
+{
+    return QStringLiteral("とうせん かくにん");
+}
+
+QString resultNotANumber(const QString &field)
+{
+    return field + QStringLiteral(" は すうじでは ありません");
+}
+
+QString resultOutOfRange(const QString &field, int number)
+{
+    return QStringLiteral("%1 の %2 は 1から43の そとです").arg(field).arg(number);
+}
+
+QString resultRepeated(const QString &field, int number)
+{
+    return QStringLiteral("%1 の %2 は ほかと おなじです").arg(field).arg(number);
+}
+
+QString resultIncomplete()
+{
+    return QStringLiteral("ほんすうじ 6つと ボーナスすうじを いれてください");
+}
+
+QString resultRead(int drawNumber)
+{
+    return QStringLiteral("だい%1かいの とうせん ばんごうを よみました").arg(drawNumber);
+}
+
 std::vector<QString> everyEntry()
 {
     std::vector<QString> all;
@@ -400,7 +472,24 @@ std::vector<QString> everyEntry()
                                  cardSaveFailed(),
                                  cardShortOfLines(3),
                                  cardFull(),
-                                 cardHelp()})
+                                 cardHelp(),
+                                 tier(0),
+                                 tier(1),
+                                 tier(2),
+                                 tier(3),
+                                 tier(4),
+                                 tier(5),
+                                 lineVerdict(0, 3, 1234567),
+                                 lineVerdict(4, 0, std::nullopt),
+                                 prizeTotal(1000),
+                                 linesWon(0),
+                                 linesWon(2),
+                                 resultsCheck(),
+                                 resultNotANumber(QStringLiteral("ボーナス")),
+                                 resultOutOfRange(QStringLiteral("ほんすうじ 3"), 44),
+                                 resultRepeated(QStringLiteral("ほんすうじ 2"), 7),
+                                 resultIncomplete(),
+                                 resultRead(1234)})
         all.push_back(words);
     return all;
 }

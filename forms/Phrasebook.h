@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 // Every text the program speaks or flashes on a braille display, in one
@@ -32,15 +34,15 @@ QString pictureChosen(int index, const QString &fileName);
 
 // --- Everything else
 
-// One of the mascot's remarks, in the order of her panels Panel1..Panel7:
+// One of the mascot's remarks, in the order of her panels Panel1..Panel11:
 // as her balloon draws it, a cell per character, and as she is heard.
 struct Remark {
     QStringList cells; // drawn, exactly as written; "?!" shares a cell
     QString spoken;    // the same words in kana
     QString drawn() const { return cells.join(QString()); }
 };
-inline constexpr int kRemarkCount = 7;
-const Remark &remark(int panel); // 0..6
+inline constexpr int kRemarkCount = 11;
+const Remark &remark(int panel); // 0..10
 // A remark heard with what follows it, the numbers of the pick.
 QString remarkWith(const QString &spoken, const QString &andThen);
 
@@ -120,6 +122,23 @@ QString cardSaveFailed();
 QString cardShortOfLines(int filled);
 QString cardFull();
 QString cardHelp();
+
+// --- The card checked against a draw's result
+
+// "いっとう" .. "ごとう", "はずれ" for tier 0.
+QString tier(int tier);
+// "A さんとう", "B ごとう 1,000えん", "C はずれ".
+QString lineVerdict(int index, int tier, std::optional<std::int64_t> yen);
+QString prizeTotal(std::int64_t yen);
+QString linesWon(int lines);
+QString resultsCheck();
+// A number typed into the result's fields, refused, and why.
+QString resultNotANumber(const QString &field);
+QString resultOutOfRange(const QString &field, int number);
+QString resultRepeated(const QString &field, int number);
+QString resultIncomplete();
+// What was read from a results file.
+QString resultRead(int drawNumber);
 
 // Every entry of every section, with sample arguments, for checking them
 // all at once.

@@ -3,6 +3,7 @@
 #include "forms/card/CardWindow.h"
 
 #include "forms/Phrasebook.h"
+#include "forms/card/CardLineField.h"
 #include "forms/state/Announcer.h"
 #include "forms/state/DrawState.h"
 #include "runtime/ErrorGuard.h"

@@ -3,6 +3,8 @@
 
 #include "engine/WindowPlacement.h"
 #include "forms/Phrasebook.h"
+#include "forms/card/CardLineField.h"
+#include "forms/check/ResultsCheckView.h"
 #include "forms/state/Announcer.h"
 #include "forms/state/DrawState.h"
 #include "platform/Fonts.h"
@@ -27,7 +29,8 @@ QString shownNumbers(const engine::Line &line)
     QStringList numbers;
     for (int n : line)
         numbers << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-    return numbers.join(QLatin1Char(' '));
+    // Two blanks apart, room for the rings of a checked line.
+    return numbers.join(QStringLiteral("  "));
 }
 
 } // namespace
@@ -47,8 +50,10 @@ CardWindow::CardWindow(DrawState &state, Announcer &announcer, QWidget *parent)
         runtime::guarded([&] {
             showLine(index);
             showCost();
+            showPrizeTotal();
         });
     });
+    connect(&state_, &DrawState::cardChecked, this, runtime::guard([this] { showAllLines(); }));
     connect(&state_, &DrawState::cardCurrentChanged, this, runtime::guard([this] { showCurrent(); }));
     connect(&state_, &DrawState::cardFilled, this, [this](const std::vector<int> &filled, int wanted) {
         runtime::guarded([&] { tellFilled(filled, wanted); });
@@ -70,12 +75,12 @@ void CardWindow::buildLayout()
         label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("▶ W")));
         letters_[static_cast<std::size_t>(i)] = label;
 
-        auto *field = new QLineEdit(this);
+        auto *field = new CardLineField(this);
         field->setObjectName(QStringLiteral("line%1").arg(letter));
         field->setReadOnly(true);
-        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00 00 00 00 00 00")) +
-                               24);
-        field->setPlaceholderText(QStringLiteral("－－ － － － － －"));
+        field->setMinimumWidth(
+            field->fontMetrics().horizontalAdvance(QStringLiteral("00  00  00  00  00  00")) + 24);
+        field->setPlaceholderText(QStringLiteral("（空き）"));
         field->installEventFilter(this);
         label->setBuddy(field);
         fields_[static_cast<std::size_t>(i)] = field;
@@ -86,6 +91,13 @@ void CardWindow::buildLayout()
         clear->setAutoDefault(false);
         connect(clear, &QPushButton::clicked, this, runtime::guard([this, i] { clearLine(i); }));
         clearButtons_[static_cast<std::size_t>(i)] = clear;
+
+        // Its tier once the card was checked.
+        auto *verdict = new QLabel(this);
+        verdict->setObjectName(QStringLiteral("verdict%1").arg(letter));
+        verdict->setMinimumWidth(
+            verdict->fontMetrics().horizontalAdvance(QStringLiteral("5等 99,999,999円")));
+        verdicts_[static_cast<std::size_t>(i)] = verdict;
 
         // The reason a typed line was refused, under it.
         auto *fault = new QLabel(this);
@@ -99,7 +111,8 @@ void CardWindow::buildLayout()
         lines->addWidget(label, 2 * i, 0);
         lines->addWidget(field, 2 * i, 1);
         lines->addWidget(clear, 2 * i, 2);
-        lines->addWidget(fault, 2 * i + 1, 1, 1, 2);
+        lines->addWidget(verdict, 2 * i, 3);
+        lines->addWidget(fault, 2 * i + 1, 1, 1, 3);
     }
 
     drawAllButton_ = new QPushButton(QStringLiteral("まとめて当てる"), this);
@@ -111,12 +124,20 @@ void CardWindow::buildLayout()
                 else
                     state_.startDrawAll();
             }));
+    checkButton_ = new QPushButton(QStringLiteral("当せん確認…"), this);
+    checkButton_->setObjectName(QStringLiteral("checkResults"));
+    checkButton_->setAutoDefault(false);
+    connect(checkButton_, &QPushButton::clicked, this, runtime::guard([this] { openCheckView(); }));
     cost_ = new QLabel(this);
     cost_->setObjectName(QStringLiteral("cost"));
+    prizeTotal_ = new QLabel(this);
+    prizeTotal_->setObjectName(QStringLiteral("prizeTotal"));
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(drawAllButton_);
+    bottom->addWidget(checkButton_);
     bottom->addStretch();
     bottom->addWidget(cost_);
+    bottom->addWidget(prizeTotal_);
 
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("note"));
@@ -139,17 +160,39 @@ void CardWindow::buildLayout()
         }
     }
     setTabOrder(previous, drawAllButton_);
+    setTabOrder(drawAllButton_, checkButton_);
 }
 
 void CardWindow::showLine(int index)
 {
-    QLineEdit *field = lineField(index);
+    CardLineField *field = lineField(index);
+    QLabel *verdictShown = verdicts_[static_cast<std::size_t>(index)];
+    const std::optional<engine::Verdict> &verdict = state_.verdictOf(index);
+    const std::optional<engine::Line> &line = state_.card().line(index);
+    std::array<CardLineField::Ring, 6> rings{};
+    QString verdictText;
+    QString name = line ? phrase::cardLine(index, *line) : phrase::cardLineEmpty(index);
+    if (line && verdict) {
+        for (std::size_t k = 0; k < rings.size(); ++k) {
+            const int n = (*line)[k];
+            if (verdict->matched.contains(n))
+                rings[k] = CardLineField::Ring::Matched;
+            else if (verdict->bonusCounts)
+                rings[k] = CardLineField::Ring::Bonus; // the one number not among the six
+        }
+        const std::optional<std::int64_t> prize = state_.prizeOf(index);
+        verdictText = verdict->won() ? QStringLiteral("%1等").arg(verdict->tier) : QStringLiteral("はずれ");
+        if (verdict->won() && prize)
+            verdictText += QStringLiteral(" %1円").arg(QString::fromStdString(engine::groupedYen(*prize)));
+        name += QStringLiteral("。") + phrase::lineVerdict(index, verdict->tier, prize).mid(2);
+    }
+    verdictShown->setText(verdictText);
+    field->setRings(rings);
+    clearButtons_[static_cast<std::size_t>(index)]->setEnabled(line.has_value() && state_.isIdle());
+    field->setAccessibleName(name);
     if (editing_ == index)
         return;
-    const std::optional<engine::Line> &line = state_.card().line(index);
     field->setText(line ? shownNumbers(*line) : QString());
-    field->setAccessibleName(line ? phrase::cardLine(index, *line) : phrase::cardLineEmpty(index));
-    clearButtons_[static_cast<std::size_t>(index)]->setEnabled(line.has_value());
 }
 
 void CardWindow::showAllLines()
@@ -158,6 +201,23 @@ void CardWindow::showAllLines()
         showLine(i);
     showCurrent();
     showCost();
+    showPrizeTotal();
+}
+
+void CardWindow::showPrizeTotal()
+{
+    const std::optional<std::int64_t> total = state_.totalPrize();
+    prizeTotal_->setText(
+        total ? QStringLiteral("当せん金 %1円").arg(QString::fromStdString(engine::groupedYen(*total)))
+              : QString());
+    prizeTotal_->setAccessibleName(total ? phrase::prizeTotal(*total) : QString());
+}
+
+void CardWindow::openCheckView()
+{
+    if (!checkView_)
+        checkView_ = new ResultsCheckView(state_, announcer_, this);
+    checkView_->open();
 }
 
 void CardWindow::showCurrent()

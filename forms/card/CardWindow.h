@@ -10,7 +10,9 @@
 #include <vector>
 
 class Announcer;
+class CardLineField;
 class DrawState;
+class ResultsCheckView;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -40,7 +42,11 @@ public:
     void copyLines();
     void saveLines();
 
-    QLineEdit *lineField(int index) const { return fields_[static_cast<std::size_t>(index)]; }
+    CardLineField *lineField(int index) const { return fields_[static_cast<std::size_t>(index)]; }
+    // The view that checks the card against a draw's result; null until
+    // first opened.
+    ResultsCheckView *checkView() const { return checkView_; }
+    void openCheckView();
     bool isEditing(int index) const { return editing_ == index; }
 
 signals:
@@ -64,6 +70,7 @@ private:
     void showAllLines();
     void showCurrent();
     void showCost();
+    void showPrizeTotal();
     void followActivity();
     void showFrame();
     void tellFilled(const std::vector<int> &filled, int wanted);
@@ -81,11 +88,15 @@ private:
     DrawState &state_;
     Announcer &announcer_;
     std::array<QLabel *, engine::kCardLines> letters_{};
-    std::array<QLineEdit *, engine::kCardLines> fields_{};
+    std::array<CardLineField *, engine::kCardLines> fields_{};
+    std::array<QLabel *, engine::kCardLines> verdicts_{};
     std::array<QPushButton *, engine::kCardLines> clearButtons_{};
     std::array<QLabel *, engine::kCardLines> faults_{};
     QPushButton *drawAllButton_ = nullptr;
     QLabel *cost_ = nullptr;
+    QLabel *prizeTotal_ = nullptr;
+    QPushButton *checkButton_ = nullptr;
+    ResultsCheckView *checkView_ = nullptr;
     QLabel *note_ = nullptr;
     QMenu *menu_ = nullptr;
     QAction *copyAction_ = nullptr;

@@ -138,6 +138,38 @@ const std::array<std::vector<CellPlace>, phrase::kRemarkCount> kPlaces{{
      {8, 127, false},
      {8, 147, false},
      {16, 173, true}},
+    {{8, 15, false},
+     {8, 34, false},
+     {8, 53, false},
+     {8, 72, false},
+     {20, 81, false},
+     {12, 100, false},
+     {8, 119, false},
+     {8, 138, false},
+     {8, 157, false}},
+    {{8, 15, false},
+     {8, 34, false},
+     {8, 53, false},
+     {8, 72, false},
+     {8, 91, false},
+     {8, 110, false},
+     {8, 129, false},
+     {8, 148, false}},
+    {{8, 15, false},
+     {8, 34, false},
+     {11, 49, false},
+     {8, 72, false},
+     {8, 91, false},
+     {8, 110, false},
+     {8, 129, false},
+     {18, 147, true}},
+    {{8, 15, false},
+     {8, 34, false},
+     {8, 53, false},
+     {8, 72, false},
+     {8, 91, false},
+     {8, 110, false},
+     {18, 128, true}},
 }};
 
 } // namespace
@@ -151,7 +183,7 @@ TformQumboSpk::TformQumboSpk(const QWidget &mainWindow, Announcer &announcer, QW
     // in its colours: a disabled label draws its picture greyed out.
     Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < phrase::kRemarkCount; ++i) {
         auto *panel = new QWidget(this);
         panel->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
         // Side by side, out of the balloon, while none shows: each showing

@@ -28,7 +28,8 @@ public:
 
     QWidget *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr, *Panel5 = nullptr,
             *Panel6 = nullptr, *Panel7 = nullptr;
-    std::array<QWidget *, 7> Panels{};
+    // Panel1..Panel7 as designed, then the remarks on a checked card.
+    std::array<QWidget *, 11> Panels{};
     std::int32_t PanelTop = 0;
     std::int32_t PanelLeft = 0;
 

@@ -54,6 +54,7 @@ bool DrawState::blocksInput() const
     case Activity::OpeningRemark:
     case Activity::ClosingRemark:
     case Activity::Refusal:
+    case Activity::Reaction:
     case Activity::Closing:
         return true;
     default:
@@ -309,7 +310,7 @@ void DrawState::fillCard()
         return;
     for (std::size_t i = 0; i < linesBeingFilled_.size(); ++i) {
         card_.put(linesBeingFilled_[i], frameLines_[i]);
-        emit cardLineChanged(linesBeingFilled_[i]);
+        lineChanged(linesBeingFilled_[i]);
     }
     moveCardCurrent(card_.nextEmpty(linesBeingFilled_.back() + 1));
     emit cardFilled(linesBeingFilled_, linesWanted_);
@@ -321,6 +322,89 @@ void DrawState::moveCardCurrent(int index)
         return;
     card_.setCurrent(index);
     emit cardCurrentChanged(index);
+}
+
+void DrawState::lineChanged(int index)
+{
+    verdicts_[static_cast<std::size_t>(index)].reset();
+    emit cardLineChanged(index);
+}
+
+bool DrawState::checkCard(const engine::Line &mainNumbers, int bonus,
+                          const std::array<results::TierPayout, 5> &payouts)
+{
+    if (!isIdle() || card_.filledCount() == 0)
+        return false;
+    payouts_ = payouts;
+    int best = 0; // the best tier won, 0 for none
+    for (int i = 0; i < engine::kCardLines; ++i) {
+        auto &verdict = verdicts_[static_cast<std::size_t>(i)];
+        verdict.reset();
+        if (!card_.isFilled(i))
+            continue;
+        verdict = engine::judgeLine(*card_.line(i), mainNumbers, bonus);
+        if (verdict->won() && (best == 0 || verdict->tier < best))
+            best = verdict->tier;
+    }
+    emit cardChecked();
+    const Message remark = best == 1                ? Message::FirstPrize
+                           : best == 2 || best == 3 ? Message::BigWin
+                           : best != 0              ? Message::SmallWin
+                                                    : Message::NoWin;
+    setActivity(Activity::Reaction);
+    mascot_.say(remark, spokenVerdicts());
+    return true;
+}
+
+bool DrawState::hasVerdicts() const
+{
+    return std::any_of(verdicts_.begin(), verdicts_.end(), [](const auto &v) { return v.has_value(); });
+}
+
+std::optional<std::int64_t> DrawState::prizeOf(int index) const
+{
+    const auto &verdict = verdictOf(index);
+    if (!verdict)
+        return std::nullopt;
+    if (!verdict->won())
+        return 0;
+    const results::TierPayout &payout = payouts_[static_cast<std::size_t>(verdict->tier - 1)];
+    // "該当なし" beside a line that won the tier is no amount to show.
+    if (payout.kind != results::PayoutKind::Yen)
+        return std::nullopt;
+    return payout.yen;
+}
+
+std::optional<std::int64_t> DrawState::totalPrize() const
+{
+    std::int64_t total = 0;
+    bool any = false;
+    for (int i = 0; i < engine::kCardLines; ++i) {
+        if (!verdictOf(i))
+            continue;
+        const std::optional<std::int64_t> prize = prizeOf(i);
+        if (!prize)
+            return std::nullopt;
+        total += *prize;
+        any = true;
+    }
+    return any ? std::optional(total) : std::nullopt;
+}
+
+QString DrawState::spokenVerdicts() const
+{
+    QStringList said;
+    int won = 0;
+    for (int i = 0; i < engine::kCardLines; ++i) {
+        const auto &verdict = verdictOf(i);
+        if (!verdict)
+            continue;
+        said << phrase::lineVerdict(i, verdict->tier, prizeOf(i));
+        won += verdict->won() ? 1 : 0;
+    }
+    const std::optional<std::int64_t> total = totalPrize();
+    said << (total ? phrase::prizeTotal(*total) : phrase::linesWon(won));
+    return said.join(QStringLiteral("。"));
 }
 
 bool DrawState::chooseCardLine(int index)
@@ -347,7 +431,7 @@ bool DrawState::writeCardLine(int index, const engine::Line &line)
         return false;
     }
     card_.put(index, sorted);
-    emit cardLineChanged(index);
+    lineChanged(index);
     if (card_.current() == index || card_.current() < 0)
         moveCardCurrent(card_.nextEmpty(index + 1));
     return true;
@@ -358,7 +442,7 @@ bool DrawState::clearCardLine(int index)
     if (isDrawing() || blocksInput() || index < 0 || index >= engine::kCardLines || !card_.isFilled(index))
         return false;
     card_.clear(index);
-    emit cardLineChanged(index);
+    lineChanged(index);
     if (card_.current() < 0)
         moveCardCurrent(index);
     return true;
@@ -458,6 +542,7 @@ void DrawState::mascotFinished()
         break;
     case Activity::Greeting:
     case Activity::Refusal:
+    case Activity::Reaction:
         setActivity(Activity::Idle);
         break;
     default:

@@ -3,13 +3,16 @@
 #include "engine/Card.h"
 #include "engine/DrawTable.h"
 #include "engine/LineRules.h"
+#include "engine/Prize.h"
 #include "engine/Random.h"
 #include "engine/UniformRandom.h"
 #include "forms/mascot/Mascot.h"
+#include "results/DrawResult.h"
 
 #include <QObject>
 #include <QTimer>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -31,6 +34,8 @@ enum class Activity {
     Flicker,
     ClosingRemark,
     Refusal,
+    // She comments on a card checked against a draw's result.
+    Reaction,
     Presentation,
     Closing,
 };
@@ -109,6 +114,22 @@ public:
     const std::vector<engine::Line> &frameLines() const { return frameLines_; }
     const std::vector<int> &linesBeingFilled() const { return linesBeingFilled_; }
 
+    // --- The card checked against a draw's result: kept only while the
+    // program runs, and only for lines unchanged since.
+    // Judges every filled line; she comments on the best. False while
+    // something runs or no line is filled.
+    bool checkCard(const engine::Line &mainNumbers, int bonus,
+                   const std::array<results::TierPayout, 5> &payouts);
+    const std::optional<engine::Verdict> &verdictOf(int index) const
+    {
+        return verdicts_[static_cast<std::size_t>(index)];
+    }
+    bool hasVerdicts() const;
+    // What line `index` won, where the result gave that tier's payout.
+    std::optional<std::int64_t> prizeOf(int index) const;
+    // The lines' prizes together, where every winning line's payout is known.
+    std::optional<std::int64_t> totalPrize() const;
+
     // --- The rest of what the mascot does
     // The first activation's greeting; nothing unless idle.
     void greet();
@@ -147,6 +168,8 @@ signals:
     // The card's line `index` was filled or emptied.
     void cardLineChanged(int index);
     void cardCurrentChanged(int index);
+    // The card was checked: every line's verdict is new.
+    void cardChecked();
     // A draw filled `filled` lines of the card; `wanted` were empty. Fewer
     // when the fixes and marks leave no more lines that differ.
     void cardFilled(const std::vector<int> &filled, int wanted);
@@ -175,6 +198,9 @@ private:
     void drawFrameLines();
     void fillCard();
     void moveCardCurrent(int index);
+    // A line changed: its verdict no longer holds.
+    void lineChanged(int index);
+    QString spokenVerdicts() const;
     // The fixes and the marks, as every drawn line must keep them.
     engine::LineRules lineRules() const;
     // Whether a line could be drawn under `rules`; if not, says why.
@@ -204,6 +230,8 @@ private:
     std::vector<int> linesBeingFilled_;
     std::vector<engine::Line> frameLines_;
     int linesWanted_ = 0;
+    std::array<std::optional<engine::Verdict>, engine::kCardLines> verdicts_{};
+    std::array<results::TierPayout, 5> payouts_{};
 
     QTimer frameTimer_;
     int frame_ = 0;

@@ -10,6 +10,7 @@
 #include "engine/PickText.h"
 #include "forms/Forms.h"
 #include "forms/Phrasebook.h"
+#include "forms/card/CardLineField.h"
 #include "forms/card/CardWindow.h"
 
 #include <QClipboard>
@@ -117,7 +118,8 @@ TEST_F(CardTest, DrawsOfTheMainWindowFillTheCurrentLineWhileItIsOpen)
     drawToTheEnd();
     ASSERT_TRUE(state().card().isFilled(0));
     EXPECT_EQ(*state().card().line(0), pickShown());
-    EXPECT_EQ(card->lineField(0)->text(), QString::fromStdString(*engine::pickText(pickShown())));
+    EXPECT_EQ(card->lineField(0)->text().simplified(),
+              QString::fromStdString(*engine::pickText(pickShown())));
     EXPECT_EQ(state().card().current(), 1);
     EXPECT_EQ(in<QLabel>(card, "letterB")->text(), QStringLiteral("▶ B"));
 
@@ -187,7 +189,8 @@ TEST_F(CardDrawAllTest, OneDrawFillsEveryEmptyLineAndKeepsTheMarks)
     EXPECT_TRUE(
         QRegularExpression(QStringLiteral("^(?:[A-E] \\d\\d(?: \\d\\d){5}\\n){5}$")).match(copied).hasMatch())
         << copied.toStdString();
-    EXPECT_TRUE(copied.startsWith(QStringLiteral("A ") + card->lineField(0)->text() + QLatin1Char('\n')));
+    EXPECT_TRUE(copied.startsWith(QStringLiteral("A ") + card->lineField(0)->text().simplified() +
+                                  QLatin1Char('\n')));
     EXPECT_EQ(notices->said.back(), phrase::cardCopied(5));
 
     // A full card has nothing to fill: the button says so.
@@ -244,7 +247,7 @@ TEST_F(CardTest, ALineIsWrittenByHandAndCheckedWhereItIsTyped)
     EXPECT_FALSE(card->isEditing(1));
     ASSERT_TRUE(state().card().isFilled(1));
     EXPECT_EQ(*state().card().line(1), (engine::Line{1, 7, 9, 21, 33, 43}));
-    EXPECT_EQ(card->lineField(1)->text(), QStringLiteral("01 07 09 21 33 43"));
+    EXPECT_EQ(card->lineField(1)->text(), QStringLiteral("01  07  09  21  33  43"));
     EXPECT_EQ(card->lineField(1)->accessibleName(), QStringLiteral("B 1、7、9、21、33、43"));
     EXPECT_EQ(notices->said.back(), QStringLiteral("B 1、7、9、21、33、43"));
 

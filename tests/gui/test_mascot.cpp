@@ -3,6 +3,7 @@
 #include "FormsFixture.h"
 #include "Grabs.h"
 #include "UserInput.h"
+#include "forms/Phrasebook.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -183,7 +184,7 @@ TEST_F(MascotTest, BelongsToTheWindowSheSpeaksTo)
 // column's centre in the upper half of its cell.
 TEST_F(MascotTest, EveryMessageStaysInsideItsBalloon)
 {
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < phrase::kRemarkCount; ++i) {
         QWidget *panel = formQumboSpk->Panels[i];
         QImage panelGrab, windowGrab;
         QTimer::singleShot(runtime::scaledMs(TformQumboSpk::kDisplayMs) / 2, formQumboSpk, [&] {
@@ -216,8 +217,9 @@ TEST_F(MascotTest, EveryMessageStaysInsideItsBalloon)
             EXPECT_LT(ink.bottom(), box.top() + 8) << "Panel" << i + 1 << ": in the upper half";
             ++inkedCells;
         }
-        // Four messages end in a full stop at left 18, one at 16.
-        EXPECT_EQ(inkedCells, (i == 3 || i == 5) ? 0 : 1) << "Panel" << i + 1;
+        // Every message ends in a full stop but the four that end in "！"
+        // or "?!".
+        EXPECT_EQ(inkedCells, (i == 3 || i == 5 || i == 7 || i == 8) ? 0 : 1) << "Panel" << i + 1;
         // The balloon shows around the panel in the whole window too.
         EXPECT_EQ(windowGrab.pixelColor(233 + 15, 1 + 2), kBalloon) << "Panel" << i + 1;
     }

@@ -69,12 +69,16 @@ TEST_F(PhrasebookForms, RemarksAreDrawnAndHeardFromOneEntry)
         QStringLiteral("ええのが来ますように。"), QStringLiteral("そこそこやねぇ。"),
         QStringLiteral("これ、いけるかも。"),     QStringLiteral("しっかりしいや！"),
         QStringLiteral("目まわってきた。"),       QStringLiteral("ひょっとして?!"),
-        QStringLiteral("こんなん要らんワ。")};
+        QStringLiteral("こんなん要らんワ。"),     QStringLiteral("うそやろ、1等や！"),
+        QStringLiteral("大当たりやんか！"),       QStringLiteral("当たってるやん。"),
+        QStringLiteral("次があるがな。")};
     const std::array<QString, phrase::kRemarkCount> heard{
         QStringLiteral("ええのがきますように。"), QStringLiteral("そこそこやねぇ。"),
         QStringLiteral("これ、いけるかも。"),     QStringLiteral("しっかりしいや！"),
         QStringLiteral("めまわってきた。"),       QStringLiteral("ひょっとして?!"),
-        QStringLiteral("こんなんいらんワ。")};
+        QStringLiteral("こんなんいらんワ。"),     QStringLiteral("うそやろ、いっとうや！"),
+        QStringLiteral("おおあたりやんか！"),     QStringLiteral("あたってるやん。"),
+        QStringLiteral("つぎがあるがな。")};
     for (int i = 0; i < phrase::kRemarkCount; ++i) {
         const phrase::Remark &remark = phrase::remark(i);
         auto *panel = formQumboSpk->findChild<QWidget *>(QStringLiteral("Panel%1").arg(i + 1));

@@ -14,13 +14,13 @@ class SpeechRecorder : public QObject {
 public:
     SpeechRecorder() { formQumboSpk->installEventFilter(this); }
     ~SpeechRecorder() override { formQumboSpk->removeEventFilter(this); }
-    std::vector<int> panels; // 1..7
+    std::vector<int> panels; // 1..11
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Show)
-            for (int i = 0; i < 7; ++i)
+            for (int i = 0; i < static_cast<int>(formQumboSpk->Panels.size()); ++i)
                 if (formQumboSpk->Panels[i]->isVisibleTo(formQumboSpk))
                     panels.push_back(i + 1);
         return false;

@@ -1,0 +1,225 @@
+#include "forms/check/ResultsCheckView.h"
+
+#include "forms/Phrasebook.h"
+#include "forms/state/Announcer.h"
+#include "forms/state/DrawState.h"
+#include "platform/Fonts.h"
+#include "runtime/ErrorGuard.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor kFaultBase(255, 220, 220);
+
+} // namespace
+
+ResultsCheckView::ResultsCheckView(DrawState &state, Announcer &announcer, QWidget *parent)
+    : QDialog(parent), state_(state), announcer_(announcer)
+{
+    setObjectName(QStringLiteral("resultsCheck"));
+    setWindowTitle(QStringLiteral("当せん確認"));
+    setAccessibleName(phrase::resultsCheck());
+    setFont(platform::designFont(platform::kGothicFace, 14));
+    buildLayout();
+}
+
+void ResultsCheckView::buildLayout()
+{
+    auto *numbers = new QGridLayout;
+    numbers->setHorizontalSpacing(4);
+    auto *mainLabel = new QLabel(QStringLiteral("本数字"), this);
+    auto *bonusLabel = new QLabel(QStringLiteral("ボーナス数字"), this);
+    numbers->addWidget(mainLabel, 0, 0, 1, 6);
+    numbers->addWidget(bonusLabel, 0, 7);
+    for (int i = 0; i < 7; ++i) {
+        auto *field = new QLineEdit(this);
+        field->setObjectName(i < 6 ? QStringLiteral("main%1").arg(i + 1) : QStringLiteral("bonus"));
+        field->setAccessibleName(i < 6 ? QStringLiteral("ほんすうじ %1").arg(i + 1)
+                                       : QStringLiteral("ボーナスすうじ"));
+        field->setMaxLength(4);
+        field->setAlignment(Qt::AlignCenter);
+        field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("４３")) + 16);
+        connect(field, &QLineEdit::textEdited, this, runtime::guard([this, i] {
+                    forgetFile();
+                    judgeField(i);
+                }));
+        fields_[static_cast<std::size_t>(i)] = field;
+        numbers->addWidget(field, 1, i < 6 ? i : 7);
+    }
+    // A gap between the main numbers and the bonus.
+    numbers->setColumnMinimumWidth(6, 12);
+    mainLabel->setBuddy(fields_[0]);
+    bonusLabel->setBuddy(fields_[6]);
+
+    drawShown_ = new QLabel(this);
+    drawShown_->setObjectName(QStringLiteral("drawShown"));
+    drawChoice_ = new QComboBox(this);
+    drawChoice_->setObjectName(QStringLiteral("drawChoice"));
+    drawChoice_->setAccessibleName(QStringLiteral("かい"));
+    drawChoice_->hide();
+    connect(drawChoice_, &QComboBox::activated, this,
+            [this](int index) { runtime::guarded([&] { showDraw(index); }); });
+    auto *draw = new QHBoxLayout;
+    draw->addWidget(drawShown_);
+    draw->addWidget(drawChoice_);
+    draw->addStretch();
+
+    fault_ = new QLabel(this);
+    fault_->setObjectName(QStringLiteral("fault"));
+    QPalette red = fault_->palette();
+    red.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    fault_->setPalette(red);
+    fault_->setWordWrap(true);
+
+    fileButton_ = new QPushButton(QStringLiteral("ファイルから…"), this);
+    fileButton_->setObjectName(QStringLiteral("fromFile"));
+    fileButton_->setAutoDefault(false);
+    connect(fileButton_, &QPushButton::clicked, this, runtime::guard([this] { loadFile(); }));
+    checkButton_ = new QPushButton(QStringLiteral("確認"), this);
+    checkButton_->setObjectName(QStringLiteral("check"));
+    checkButton_->setDefault(true);
+    connect(checkButton_, &QPushButton::clicked, this, runtime::guard([this] { check(); }));
+    auto *close = new QPushButton(QStringLiteral("閉じる"), this);
+    close->setObjectName(QStringLiteral("close"));
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(fileButton_);
+    buttons->addStretch();
+    buttons->addWidget(checkButton_);
+    buttons->addWidget(close);
+
+    auto *all = new QVBoxLayout(this);
+    all->addLayout(numbers);
+    all->addLayout(draw);
+    all->addWidget(fault_);
+    all->addLayout(buttons);
+    all->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void ResultsCheckView::open()
+{
+    show();
+    raise();
+    activateWindow();
+    fields_[0]->setFocus(Qt::OtherFocusReason);
+}
+
+QString ResultsCheckView::faultOf(int index, QString *heard) const
+{
+    const QString text = fields_[static_cast<std::size_t>(index)]->text().trimmed();
+    const QString shownName =
+        index < 6 ? QStringLiteral("本数字%1").arg(index + 1) : QStringLiteral("ボーナス数字");
+    const QString spokenName = fields_[static_cast<std::size_t>(index)]->accessibleName();
+    if (text.isEmpty())
+        return {};
+    int value = 0;
+    for (const QChar c : text) {
+        const bool halfWidth = c >= u'0' && c <= u'9';
+        const bool fullWidth = c.unicode() >= 0xFF10 && c.unicode() <= 0xFF19;
+        if (!halfWidth && !fullWidth) {
+            *heard = phrase::resultNotANumber(spokenName);
+            return QStringLiteral("%1 は数字ではありません").arg(shownName);
+        }
+        value = std::min(value * 10 + c.digitValue(), 999);
+    }
+    if (value < 1 || value > 43) {
+        *heard = phrase::resultOutOfRange(spokenName, value);
+        return QStringLiteral("%1 の %2 は 1～43 の外です").arg(shownName).arg(value);
+    }
+    for (int other = 0; other < index; ++other) {
+        QString ignored;
+        const QString otherText = fields_[static_cast<std::size_t>(other)]->text().trimmed();
+        if (faultOf(other, &ignored).isEmpty() && !otherText.isEmpty()) {
+            int otherValue = 0;
+            for (const QChar c : otherText)
+                otherValue = otherValue * 10 + c.digitValue();
+            if (otherValue == value) {
+                *heard = phrase::resultRepeated(spokenName, value);
+                return QStringLiteral("%1 の %2 はほかの数字と同じです").arg(shownName).arg(value);
+            }
+        }
+    }
+    return {};
+}
+
+void ResultsCheckView::judgeField(int index)
+{
+    QString heard;
+    const QString shown = faultOf(index, &heard);
+    QLineEdit *field = fields_[static_cast<std::size_t>(index)];
+    QPalette colours = field->palette();
+    colours.setColor(QPalette::Base, shown.isEmpty() ? palette().color(QPalette::Base) : kFaultBase);
+    field->setPalette(colours);
+    if (!shown.isEmpty())
+        showFault(shown, heard);
+    else
+        fault_->clear();
+}
+
+void ResultsCheckView::showFault(const QString &shown, const QString &heard)
+{
+    fault_->setText(shown);
+    announcer_.say(heard);
+}
+
+std::optional<std::array<int, 7>> ResultsCheckView::numbersOrSaid()
+{
+    std::array<int, 7> numbers{};
+    for (int i = 0; i < 7; ++i) {
+        QString heard;
+        const QString shown = faultOf(i, &heard);
+        QLineEdit *field = fields_[static_cast<std::size_t>(i)];
+        if (!shown.isEmpty() || field->text().trimmed().isEmpty()) {
+            if (shown.isEmpty())
+                showFault(QStringLiteral("本数字 6 つとボーナス数字を入れてください"),
+                          phrase::resultIncomplete());
+            else
+                showFault(shown, heard);
+            field->setFocus(Qt::OtherFocusReason);
+            return std::nullopt;
+        }
+        int value = 0;
+        for (const QChar c : field->text().trimmed())
+            value = value * 10 + c.digitValue();
+        numbers[static_cast<std::size_t>(i)] = value;
+    }
+    return numbers;
+}
+
+void ResultsCheckView::check()
+{
+    const std::optional<std::array<int, 7>> numbers = numbersOrSaid();
+    if (!numbers)
+        return;
+    engine::Line mainNumbers{};
+    std::copy_n(numbers->begin(), 6, mainNumbers.begin());
+    if (state_.card().filledCount() == 0) {
+        showFault(QStringLiteral("カードに埋まっている行がありません"), phrase::cardNothingToCopy());
+        return;
+    }
+    fault_->clear();
+    if (!state_.checkCard(mainNumbers, (*numbers)[6], payouts_))
+        return;
+    // The card shows the verdicts, and the keyboard goes back to it.
+    hide();
+    parentWidget()->activateWindow();
+}
+
+void ResultsCheckView::forgetFile()
+{
+    if (filling_ || draws_.empty())
+        return;
+    draws_.clear();
+    payouts_ = {};
+    drawShown_->clear();
+    drawChoice_->clear();
+    drawChoice_->hide();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/LineRules.h"
+#include "results/DrawResult.h"
+
+#include <QDialog>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+class Announcer;
+class DrawState;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The card checked against a draw's result: six main numbers and the bonus,
+// typed in or read from a results file, then each line's tier shown on the
+// card. Nothing of it is kept once the program ends.
+class ResultsCheckView : public QDialog {
+    Q_OBJECT
+public:
+    ResultsCheckView(DrawState &state, Announcer &announcer, QWidget *parent);
+
+    // In front, the keyboard in the first field.
+    void open() override;
+
+    // 0..5 the main numbers, 6 the bonus.
+    QLineEdit *numberField(int index) const { return fields_[static_cast<std::size_t>(index)]; }
+
+    // --- What the fields hold (ResultsEntry.cpp)
+    // The seven numbers once all are valid; else none, with the first fault
+    // shown and said.
+    std::optional<std::array<int, 7>> numbersOrSaid();
+    // Checks the card: Enter or 確認.
+    void check();
+
+    // --- A results file (ResultsFileLoad.cpp)
+    void loadFile();
+    // One of a table's draws, by its place in the list (the latest first).
+    void showDraw(int index);
+
+private:
+    void buildLayout();
+    // A field's text, judged as it is typed; empty counts as not yet typed.
+    void judgeField(int index);
+    // The fault of field `index`, or an empty string.
+    QString faultOf(int index, QString *heard) const;
+    void showFault(const QString &shown, const QString &heard);
+    // The user typed: whatever a file said of payouts no longer holds.
+    void forgetFile();
+
+    DrawState &state_;
+    Announcer &announcer_;
+    std::array<QLineEdit *, 7> fields_{};
+    QLabel *drawShown_ = nullptr;
+    QComboBox *drawChoice_ = nullptr;
+    QLabel *fault_ = nullptr;
+    QPushButton *checkButton_ = nullptr;
+    QPushButton *fileButton_ = nullptr;
+    // What the last file read gave.
+    std::vector<results::DrawResult> draws_;
+    std::array<results::TierPayout, 5> payouts_{};
+    QString lastFile_;
+    bool filling_ = false;
+};
