@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -132,15 +134,25 @@ Point placeClearOfAll(const Rect &area, std::span<const Rect> taken, const Size 
             {{t.left(), t.top() - gap - h}, true},    // above
         }};
         for (const Side &side : sides) {
-            if (fits(side.corner))
-                return side.corner;
-            Point slid = side.corner;
-            if (side.alongX)
-                slid.x = clampInto(slid.x, w, area.left(), area.right());
-            else
-                slid.y = clampInto(slid.y, h, area.top(), area.bottom());
-            if (slid != side.corner && fits(slid))
-                return slid;
+            // Along the side: where it is aligned, moved into the area, or
+            // moved just clear of another window, the nearest that fits.
+            const int aligned = side.alongX ? side.corner.x : side.corner.y;
+            const int length = side.alongX ? w : h;
+            std::vector<int> along{aligned, side.alongX ? clampInto(aligned, w, area.left(), area.right())
+                                                        : clampInto(aligned, h, area.top(), area.bottom())};
+            for (const Rect &o : taken) {
+                along.push_back((side.alongX ? o.left() : o.top()) - gap - length);
+                along.push_back((side.alongX ? o.right() : o.bottom()) + 1 + gap);
+            }
+            std::stable_sort(along.begin(), along.end(), [aligned](int a, int b) {
+                return std::abs(a - aligned) < std::abs(b - aligned);
+            });
+            for (int position : along) {
+                const Point corner =
+                    side.alongX ? Point{position, side.corner.y} : Point{side.corner.x, position};
+                if (fits(corner))
+                    return corner;
+            }
         }
     }
     const Rect &first = taken.front();

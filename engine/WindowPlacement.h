@@ -48,10 +48,11 @@ Point keptWithinClearOf(const Rect &area, const Point &corner, const Size &size,
 // (`taken`, their outer frames, the first the main one): the first place, in
 // the order below / right of / left of / above each taken window in turn
 // (edges aligned with that window's left or top edge, a gap of `gap`), that
-// lies within `area` and clear of every taken window. A place sticking out of
-// the area is also tried moved along its side just far enough to come within
-// it. Where none is, the place below the first window kept within the area;
-// with no window taken, the middle of the area.
+// lies within `area` and clear of every taken window. Along its side a place
+// is also tried moved just far enough to come within the area, or to come
+// clear of another window, the smallest move first. Where none is, the place
+// below the first window kept within the area; with no window taken, the
+// middle of the area.
 Point placeClearOfAll(const Rect &area, std::span<const Rect> taken, const Size &size, int gap);
 
 } // namespace engine

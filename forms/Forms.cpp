@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
 Forms::Forms(std::uint32_t seed, Mascot *mascot)
     : announcer_(std::make_unique<Announcer>()), mascotWindows_(std::make_unique<MascotWindows>())
 {
@@ -77,12 +79,17 @@ void Forms::toggleCard()
         QObject::connect(card_.get(), &CardWindow::closedByUser, Form1,
                          runtime::guard([] { Form1->takeKeyboardFocus(); }));
     }
-    // Beside both windows, with the frame the main window has.
+    // Beside both windows, with the frame the main window has; clear of the
+    // main window grown for the picture view too, where the screen has room.
     const QRect outer = Form1->frameGeometry();
     const QRect inner = Form1->geometry();
     const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
                          outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    card_->open({outer, Form3->frameGeometry()}, frame);
+    QRect grown = outer;
+    grown.setHeight(std::max(outer.height(), TForm1::kViewHeight + frame.top() + frame.bottom()));
+    const QRect area = Form1->screen()->availableGeometry();
+    const QRect mainWindow = area.contains(grown) ? grown : outer;
+    card_->open({mainWindow, Form3->frameGeometry()}, frame);
 }
 
 void Forms::showMainWindow()

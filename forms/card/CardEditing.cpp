@@ -165,6 +165,7 @@ void CardWindow::beginEditing(int index)
     editing_ = index;
     QLineEdit *field = lineField(index);
     field->setReadOnly(false);
+    field->setContextMenuPolicy(Qt::DefaultContextMenu);
     field->selectAll();
     field->setFocus(Qt::OtherFocusReason);
     announcer_.say(phrase::cardLineEditing(index));
@@ -191,6 +192,7 @@ void CardWindow::commitEditing()
     fault->hide();
     editing_ = -1;
     lineField(index)->setReadOnly(true);
+    lineField(index)->setContextMenuPolicy(Qt::NoContextMenu);
     showLine(index);
     announcer_.say(phrase::cardLine(index, *state_.card().line(index)));
 }
@@ -202,6 +204,7 @@ void CardWindow::cancelEditing()
         return;
     editing_ = -1;
     lineField(index)->setReadOnly(true);
+    lineField(index)->setContextMenuPolicy(Qt::NoContextMenu);
     faults_[static_cast<std::size_t>(index)]->hide();
     showLine(index);
     announcer_.say(phrase::cardEditCancelled(index));

@@ -81,6 +81,8 @@ void CardWindow::buildLayout()
         field->setMinimumWidth(
             field->fontMetrics().horizontalAdvance(QStringLiteral("00  00  00  00  00  00")) + 24);
         field->setPlaceholderText(QStringLiteral("（空き）"));
+        // The card's own menu, but for the typing's while a line is edited.
+        field->setContextMenuPolicy(Qt::NoContextMenu);
         field->installEventFilter(this);
         label->setBuddy(field);
         fields_[static_cast<std::size_t>(i)] = field;

@@ -14,6 +14,7 @@
 #include "forms/card/CardWindow.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -330,6 +332,48 @@ TEST_F(CardTest, SaveWritesTheLinesAndAFailureLosesNothing)
     EXPECT_TRUE(prompt.messages[0].contains(QStringLiteral("card.txt")));
     EXPECT_EQ(state().card().filledCount(), 2);
     EXPECT_EQ(notices->said.back(), phrase::cardSaveFailed());
+}
+
+// The card's menu opens from a line by a right-click and by Shift+F10, not
+// the typing's menu; its items copy and save by their access keys.
+TEST_F(CardTest, TheMenuOpensFromALineByMouseAndKeys)
+{
+    CardWindow *card = openCardByKey();
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(state().writeCardLine(0, {3, 9, 21, 33, 38, 42}));
+    QString menuSeen;
+    // The next menu that opens is answered by `key`, once it is up.
+    const auto answerWith = [&](Qt::Key key) {
+        auto *poll = new QTimer(card);
+        QObject::connect(poll, &QTimer::timeout, card, [&menuSeen, key, poll] {
+            QWidget *menu = QApplication::activePopupWidget();
+            if (!menu)
+                return;
+            poll->deleteLater();
+            poll->stop();
+            menuSeen = menu->objectName();
+            QTest::keyClick(menu, key);
+        });
+        poll->start(5);
+    };
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    answerWith(Qt::Key_C);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                 card->lineField(0)->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(card->lineField(0), &rightClick);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !menuSeen.isEmpty() && !QApplication::activePopupWidget(); }));
+    EXPECT_EQ(menuSeen, QStringLiteral("cardMenu"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("A 03 09 21 33 38 42\n"));
+
+    QTemporaryDir dir;
+    prompt.fileAnswers = {dir.filePath(QStringLiteral("card.txt"))};
+    menuSeen.clear();
+    activate(card);
+    answerWith(Qt::Key_S);
+    press(Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !menuSeen.isEmpty() && !QApplication::activePopupWidget(); }));
+    EXPECT_EQ(menuSeen, QStringLiteral("cardMenu"));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("card.txt"))));
 }
 
 } // namespace
