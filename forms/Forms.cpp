@@ -1,5 +1,7 @@
 #include "forms/Forms.h"
+#include "forms/QtGeometry.h"
 
+#include "engine/WindowPlacement.h"
 #include "forms/card/CardWindow.h"
 #include "forms/main/Unit1.h"
 #include "forms/mascot/MascotWindows.h"
@@ -52,6 +54,8 @@ void Forms::connectWindows()
     QObject::connect(Form3, &TForm3::pickAsked, Form1, runtime::guard([] { Form1->sayPick(); }));
     QObject::connect(Form3, &TForm3::copyAsked, Form1, runtime::guard([] { Form1->copyPick(); }));
     QObject::connect(Form1, &TForm1::cardAsked, Form1, runtime::guard([this] { toggleCard(); }));
+    QObject::connect(Form1, &TForm1::viewOpened, Form1,
+                     runtime::guard([this] { keepClearOfGrownMainWindow(); }));
     // The palette came on the screen first; once the main window is there
     // too (its map request goes out after its show event), the window
     // manager can tell that the palette belongs to it.
@@ -90,6 +94,23 @@ void Forms::toggleCard()
     const QRect area = Form1->screen()->availableGeometry();
     const QRect mainWindow = area.contains(grown) ? grown : outer;
     card_->open({mainWindow, Form3->frameGeometry()}, frame);
+}
+
+void Forms::keepClearOfGrownMainWindow()
+{
+    // The view's buttons stay in sight: a window over the grown part moves
+    // beside it, where the screen has a clear place.
+    const QRect mainWindow = Form1->frameGeometry();
+    const QRect area = Form1->screen()->availableGeometry();
+    for (QWidget *window : {static_cast<QWidget *>(Form3), static_cast<QWidget *>(card_.get())}) {
+        if (!window || !window->isVisible() || !window->frameGeometry().intersects(mainWindow))
+            continue;
+        const QRect frame = window->frameGeometry();
+        const QPoint corner = toQt(engine::keptWithinClearOf(toEngine(area), toEngine(frame.topLeft()),
+                                                             toEngine(frame.size()), toEngine(mainWindow)));
+        if (!QRect(corner, frame.size()).intersects(mainWindow))
+            window->move(window->pos() + (corner - frame.topLeft()));
+    }
 }
 
 void Forms::showMainWindow()

@@ -37,6 +37,7 @@ public:
 
 private:
     void connectWindows();
+    void keepClearOfGrownMainWindow();
 
     std::unique_ptr<Announcer> announcer_;
     std::unique_ptr<MascotWindows> mascotWindows_;

@@ -22,6 +22,7 @@ void TForm1::btnViewClick(QObject *)
         ImgSetNew[i]->setPicture(*pictures_.BlankPicture);
     pictures_.ReplacedFlags.fill(0);
     setViewReachable(true);
+    emit viewOpened();
 }
 
 void TForm1::Button3Click(QObject *)

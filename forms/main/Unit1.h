@@ -120,6 +120,8 @@ signals:
     void keyboardToPalette();
     // The menu's "申込カード" or F7: the card opens, or closes if open.
     void cardAsked();
+    // The window grew for its picture view.
+    void viewOpened();
     // The window is on its way to the screen for the first time.
     void firstShown();
 

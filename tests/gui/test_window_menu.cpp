@@ -293,6 +293,33 @@ TEST_F(WindowMenuTest, ThePictureViewOpensFromTheMenuByKeysAndStaysInSightUntilC
     EXPECT_TRUE(prompt.errorReports.isEmpty()) << prompt.errorReports.join('\n').toStdString();
 }
 
+// A palette the user moved over the lower part of the main window moves
+// beside it when the view opens there, so that the view's buttons show; one
+// that stands clear stays where it is.
+TEST_F(WindowMenuTest, ThePaletteMovesOffTheOpenedView)
+{
+    const QRect compact = Form1->frameGeometry();
+    const QRect area = Form1->screen()->availableGeometry();
+    if (area.width() < compact.width() + Form3->frameGeometry().width() ||
+        area.height() < Form3->frameGeometry().height())
+        GTEST_SKIP() << "no room beside the grown window on this screen";
+    const QPoint clearPlace = Form3->pos();
+    Form3->move(compact.left() + 40, compact.bottom() - 20);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Form3->pos() == QPoint(compact.left() + 40, compact.bottom() - 20); }));
+    pressAnsweringMenu(2, Qt::Key_Menu);
+    ASSERT_EQ(Form1->height(), TForm1::kViewHeight);
+    EXPECT_FALSE(Form3->frameGeometry().intersects(Form1->frameGeometry()));
+    EXPECT_TRUE(Form1->screen()->availableGeometry().contains(Form3->frameGeometry()));
+
+    press(Qt::Key_Escape);
+    ASSERT_EQ(Form1->height(), TForm1::kCompactHeight);
+    Form3->move(clearPlace);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Form3->pos() == clearPlace; }));
+    pressAnsweringMenu(2, Qt::Key_Menu);
+    EXPECT_EQ(Form3->pos(), clearPlace);
+}
+
 TEST_F(WindowMenuTest, APictureIsReplacedAndAppliedWithTheKeyboardAlone)
 {
     const QImage chosen = solid(38, 38, qRgb(0, 160, 90));
