@@ -17,7 +17,6 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QGuiApplication>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -78,21 +77,6 @@ protected:
         for (int p = 0; p < 6; ++p)
             pick[static_cast<std::size_t>(p)] = table().result(p, state().drawCount() - 1);
         return pick;
-    }
-    // Typed as the user types: plain keys for ASCII, and what an input method
-    // commits for full-width characters.
-    void typeIntoFocused(const QString &text)
-    {
-        QWidget *focused = QApplication::focusWidget();
-        for (const QChar c : text) {
-            if (c.unicode() < 0x80) {
-                QTest::keyClick(focused, c.toLatin1());
-                continue;
-            }
-            QInputMethodEvent commit;
-            commit.setCommitString(QString(c));
-            QApplication::sendEvent(focused, &commit);
-        }
     }
 
     std::unique_ptr<NoticesShown> notices;
@@ -244,7 +228,7 @@ TEST_F(CardTest, ALineIsWrittenByHandAndCheckedWhereItIsTyped)
     EXPECT_EQ(state().card().current(), 1);
     press(Qt::Key_Return);
     ASSERT_TRUE(card->isEditing(1));
-    typeIntoFocused(QStringLiteral("７ 1、43 ２1 9 33"));
+    typeText(QStringLiteral("７ 1、43 ２1 9 33"));
     press(Qt::Key_Return);
     EXPECT_FALSE(card->isEditing(1));
     ASSERT_TRUE(state().card().isFilled(1));
@@ -268,7 +252,7 @@ TEST_F(CardTest, ALineIsWrittenByHandAndCheckedWhereItIsTyped)
         SCOPED_TRACE(r.typed);
         press(Qt::Key_Return);
         ASSERT_TRUE(card->isEditing(2));
-        typeIntoFocused(QString::fromUtf8(r.typed));
+        typeText(QString::fromUtf8(r.typed));
         press(Qt::Key_Return);
         EXPECT_TRUE(card->isEditing(2));
         EXPECT_TRUE(in<QLabel>(card, "faultC")->isVisible());
@@ -282,7 +266,7 @@ TEST_F(CardTest, ALineIsWrittenByHandAndCheckedWhereItIsTyped)
 
     // The same six numbers as line B, in another order.
     press(Qt::Key_Return);
-    typeIntoFocused(QStringLiteral("43 33 21 9 7 1"));
+    typeText(QStringLiteral("43 33 21 9 7 1"));
     press(Qt::Key_Return);
     ASSERT_EQ(prompt.messages.size(), 1);
     EXPECT_TRUE(prompt.messages[0].contains(QStringLiteral("Bの行")));

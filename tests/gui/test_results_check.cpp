@@ -14,7 +14,6 @@
 #include "forms/check/ResultsCheckView.h"
 
 #include <QComboBox>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,21 +68,6 @@ protected:
         }
         return view;
     }
-    // Typed as the user types: plain keys for ASCII, an input method's commit
-    // for full-width digits.
-    static void type(const QString &text)
-    {
-        QWidget *focused = QApplication::focusWidget();
-        for (const QChar c : text) {
-            if (c.unicode() < 0x80) {
-                QTest::keyClick(focused, c.toLatin1());
-                continue;
-            }
-            QInputMethodEvent commit;
-            commit.setCommitString(QString(c));
-            QApplication::sendEvent(focused, &commit);
-        }
-    }
     QString verdictShown(int line)
     {
         return card->findChild<QLabel *>(QStringLiteral("verdict%1").arg(QChar(u'A' + line)))->text();
@@ -109,7 +93,7 @@ TEST_F(ResultsCheckTest, ATypedInResultGivesEveryLineItsTier)
                              QStringLiteral("7")};
     for (int i = 0; i < 7; ++i) {
         ASSERT_EQ(QApplication::focusWidget(), view->numberField(i)) << i;
-        type(typed[i]);
+        typeText(typed[i]);
         if (i < 6)
             press(Qt::Key_Tab);
     }
@@ -167,12 +151,12 @@ TEST_F(ResultsCheckTest, FaultsAreRefusedAsTheyAreTypedAndNothingIsChecked)
          QStringLiteral("ボーナスすうじ は すうじでは ありません")},
     };
     view->numberField(0)->setFocus();
-    type(QStringLiteral("5"));
+    typeText(QStringLiteral("5"));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         view->numberField(c.field)->setFocus();
         view->numberField(c.field)->clear();
-        type(c.typed);
+        typeText(c.typed);
         EXPECT_EQ(fault->text(), c.shown);
         EXPECT_EQ(notices->said.back(), c.heard);
         recording.appearances.clear();
@@ -245,7 +229,7 @@ TEST_F(ResultsCheckTest, ABadFileChangesNothing)
     ResultsCheckView *view = openView();
     ASSERT_NE(view, nullptr);
     view->numberField(0)->setFocus();
-    type(QStringLiteral("9"));
+    typeText(QStringLiteral("9"));
     QTemporaryDir dir;
     const QString notResults = dir.filePath(QStringLiteral("メモ.txt"));
     {

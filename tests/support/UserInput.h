@@ -6,6 +6,7 @@
 #include "forms/palette/Unit3.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <QWidget>
 
@@ -41,6 +42,23 @@ inline void press(int key, Qt::KeyboardModifiers modifiers = {})
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
     QWidget *focused = QApplication::focusWidget();
     QTest::keyClick(focused->window()->windowHandle(), static_cast<Qt::Key>(key), modifiers);
+}
+
+// Text typed into whatever has the keyboard focus, as the user types it:
+// plain keys for ASCII, what an input method commits for full-width
+// characters.
+inline void typeText(const QString &text)
+{
+    QWidget *focused = QApplication::focusWidget();
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(focused, c.toLatin1());
+            continue;
+        }
+        QInputMethodEvent commit;
+        commit.setCommitString(QString(c));
+        QApplication::sendEvent(focused, &commit);
+    }
 }
 
 // The palette's keyboard focus on ball n, reached by F6 and the arrows from
