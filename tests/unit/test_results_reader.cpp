@@ -85,7 +85,7 @@ DrawResult draw(int number, std::u16string date, std::array<int, kMainNumbers> m
 // decoder is checked against bytes, not against its own encoder: full-width
 // digits, 該当なし, payouts quoted with separators and, on 4等 and 5等, split
 // by separators that nobody quoted.
-//   第１８０１回ロト６,令和５年６月１２日
+//   第１８０１回ナンバーくじ,令和５年６月１２日
 //   本数字,０３,１１,１９,２５,３３,４１,ボーナス数字,０７
 //   1等,該当なし,該当なし
 //   2等,4口,"12,345,600円"
@@ -212,7 +212,7 @@ TEST(ResultsReader, ReadsEveryKindOfFile)
          ResultsKind::PerDraw,
          {kPerDrawFullWidthResult}},
         {"per-draw file, Shift_JIS, half-width digits, the bonus on a line of its own, CRLF",
-         shiftJis("第1802回ロト6 令和元年5月9日抽せん\r\n"
+         shiftJis("第1802回ナンバーくじ 令和元年5月9日抽せん\r\n"
                   "本数字,02,08,10,13,27,30\r\n"
                   "ボーナス数字,39\r\n"
                   "1等,1口,\"200,000,000円\"\r\n"
@@ -221,7 +221,7 @@ TEST(ResultsReader, ReadsEveryKindOfFile)
          ResultsKind::PerDraw,
          {draw(1802, u"令和元年5月9日", {2, 8, 10, 13, 27, 30}, 39, {yen(200'000'000), kNoWinner})}},
         {"table, UTF-8, 第1数字 and BONUS数字, a title line, oldest first",
-         "ロト６ 当せん番号一覧\n"
+         "ナンバーくじ 当せん番号一覧\n"
          "回別,抽せん日,第1数字,第2数字,第3数字,第4数字,第5数字,第6数字,BONUS数字,1等口数,1等賞金,2等口数,"
          "2等賞金,3等賞金,4等賞金,5等賞金\n"
          "第1回,2000/10/5,2,8,10,13,27,30,39,0,該当なし,1,\"15,800,000\",200000,8000,1000\n"
@@ -276,7 +276,7 @@ TEST(ResultsReader, RefusesBadFilesSayingWhereAndWhy)
 {
     using C = ResultsErrorCode;
     using F = ResultsField;
-    const std::string draw1801 = "第1801回ロト6,令和5年6月12日\n";
+    const std::string draw1801 = "第1801回ナンバーくじ,令和5年6月12日\n";
     const std::string header = kTableHeader;
     struct Case {
         const char *name;
@@ -424,7 +424,7 @@ TEST(ResultsErrors, EachCodeHasWordsOfItsOwnAndTheDetailsFollow)
 TEST(ResultsReader, LineEndsDoNotChangeTheReading)
 {
     const std::u16string text =
-        utf16("第1801回ロト6,令和5年6月12日\n本数字,03,11,19,25,33,41,ボーナス数字,07\n"
+        utf16("第1801回ナンバーくじ,令和5年6月12日\n本数字,03,11,19,25,33,41,ボーナス数字,07\n"
               "2等,4口,\"12,345,600円\"\n5等,150,321口,1,000円");
     const ResultsReading lf = parseResultsText(text);
     ASSERT_TRUE(lf.ok());
