@@ -44,12 +44,6 @@ bool isEnter(const QKeyEvent *key)
 
 } // namespace
 
-void CardWindow::buildKeys()
-{
-    // The window's keys live in keyPressEvent and eventFilter: a line's
-    // field would take Ctrl+C for itself before any shortcut saw it.
-}
-
 int CardWindow::indexOfField(const QObject *field) const
 {
     for (int i = 0; i < engine::kCardLines; ++i)

@@ -44,7 +44,6 @@ CardWindow::CardWindow(DrawState &state, Announcer &announcer, QWidget *parent)
     setFont(platform::designFont(platform::kGothicFace, 14));
     buildLayout();
     buildMenu();
-    buildKeys();
     showAllLines();
     connect(&state_, &DrawState::cardLineChanged, this, [this](int index) {
         runtime::guarded([&] {

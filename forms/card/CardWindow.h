@@ -58,13 +58,14 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // The keys live here rather than in shortcuts: a line's field would take
+    // Ctrl+C for itself before any shortcut saw it.
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildLayout();
     void buildMenu();
-    void buildKeys();
     // What line `index` shows, and what a screen reader calls it.
     void showLine(int index);
     void showAllLines();

@@ -77,8 +77,11 @@ one_screen()
 
     local before
     before=$(window_showings "$mascot" | awk '$2 != "-"' | wc -l)
+    local started
+    started=$(now)
     xdotool key --clearmodifiers ctrl+Return
     wait_for_showings "$mascot" $((before + 2)) 60 || fail "$size: the draw's two remarks did not come and go"
+    echo "$size: five lines filled in one draw, $(ms_between "$started" "$(now)") ms from Ctrl+Return to the closing remark's end"
     sleep 1
     [ "$(window_showings "$mascot" | awk '$2 != "-"' | wc -l)" -eq $((before + 2)) ] ||
         fail "$size: one draw for the card showed the mascot more than twice"
