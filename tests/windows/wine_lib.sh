@@ -63,19 +63,6 @@ start_wine()
     E2E_APP_PIDS+=("$APP_PID")
 }
 
-# focus_is WINDOW [SECONDS]: true once WINDOW has the X input focus. Wine
-# leaves the window manager out of a frameless window's activation, so the
-# active window says nothing about the palette.
-focus_is()
-{
-    await "${2:-5}" _focus_is "$1"
-}
-
-_focus_is()
-{
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
-}
-
 # keep_shot FILE NAME: keeps the screenshot FILE as NAME in E2E_SHOTS.
 keep_shot()
 {
