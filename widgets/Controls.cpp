@@ -1,6 +1,5 @@
 #include "widgets/Controls.h"
 
-#include "platform/WindowBackground.h"
 #include "runtime/ErrorGuard.h"
 #include "widgets/BallAccessibility.h"
 
@@ -148,21 +147,15 @@ void BallImage::startDrag(const QMouseEvent *press)
     mime->setData(dragMimeType_, objectName().toUtf8());
     auto *drag = new QDrag(this);
     drag->setMimeData(mime);
-    QImage shown;
     if (!picture_.isNull()) {
         // The part in view, in the picture's own pixels.
         const qreal ratio = picture_.devicePixelRatio();
-        shown = picture_.copy(0, 0, qCeil(width() * ratio), qCeil(height() * ratio));
-        drag->setPixmap(QPixmap::fromImage(shown));
+        drag->setPixmap(
+            QPixmap::fromImage(picture_.copy(0, 0, qCeil(width() * ratio), qCeil(height() * ratio))));
         drag->setHotSpot(press->position().toPoint());
     }
     QPointer<BallImage> self(this);
-    Qt::DropAction done = Qt::IgnoreAction;
-    {
-        // The ball under the pointer from the drag's first frame on, not a black square.
-        const platform::DragPictureBackground background(shown);
-        done = drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
-    }
+    const Qt::DropAction done = drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
     if (!self || !clickPending_)
         return;
     if (done != Qt::IgnoreAction) {
