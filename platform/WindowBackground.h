@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QObject>
 
 class QColor;
 class QWidget;
@@ -18,21 +17,9 @@ void setUndrawnAreaColour(QWidget *window, const QColor &colour);
 // The same with a picture, in the window's device pixels from its top-left
 // corner: for a window that shows one fixed picture, the window system then
 // shows that picture from the moment it maps the window, before the program
-// has drawn anything. Call before the window is first shown.
+// has drawn anything. Call before the window is first shown. (A tool-tip
+// window, as Qt's drag picture is, Qt's X11 platform makes anew as it first
+// shows it: what was set for the first one never reaches the screen.)
 void setUndrawnAreaPicture(QWindow *window, const QImage &picture);
-
-// While it lives, the window Qt opens to carry a drag's picture along with
-// the pointer starts with that picture (see setUndrawnAreaPicture).
-class DragPictureBackground : public QObject {
-public:
-    explicit DragPictureBackground(const QImage &picture);
-    ~DragPictureBackground() override;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    QImage picture_;
-};
 
 } // namespace platform

@@ -1,4 +1,5 @@
 #include "platform/WindowOwner.h"
+#include "platform/WindowOwner_p.h"
 
 #include <QWidget>
 #include <QWindow>
@@ -15,6 +16,7 @@ void belongTo(QWidget *window, QWidget *owner)
     if (!handle || !owner->windowHandle())
         return;
     handle->setTransientParent(owner->windowHandle());
+    stackWithOtherWindows(window);
     if (window->isVisible()) {
         tellWindowSystemOwner(window, owner);
         window->raise(); // where the owner came later and stands over it

@@ -1,4 +1,5 @@
 #include "platform/WindowOwner.h"
+#include "platform/WindowOwner_p.h"
 
 #include "platform/X11Connection_p.h"
 
@@ -21,5 +22,9 @@ void tellWindowSystemOwner(QWidget *window, QWidget *owner)
                         &ownerId);
     xcb_flush(c);
 }
+
+// The window manager or compositor stacks every window Qt shows, frameless
+// ones too.
+void stackWithOtherWindows(QWidget *) {}
 
 } // namespace platform

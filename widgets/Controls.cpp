@@ -1,6 +1,5 @@
 #include "widgets/Controls.h"
 
-#include "platform/WindowBackground.h"
 #include "runtime/ErrorGuard.h"
 #include "widgets/BallAccessibility.h"
 
@@ -131,38 +130,59 @@ void BallImage::mousePressEvent(QMouseEvent *event)
         QWidget::mousePressEvent(event);
         return;
     }
-    // Once a drag has started the release no longer comes to this image, so
-    // watch for it wherever it goes. The second press of a double-click
-    // makes no second click.
+    // The drag waits for the pointer to travel: under Wine a drag loop
+    // started on the press alone held every click and key until the pointer
+    // moved again. Once a drag has started the release no longer comes to
+    // this image, so watch for it wherever it goes. The second press of a
+    // double-click makes no second click.
+    dragArmed_ = true;
+    pressGlobalPos_ = event->globalPosition();
     if (event->type() == QEvent::MouseButtonPress) {
         clickPending_ = true;
-        pressGlobalPos_ = event->globalPosition();
         qApp->installEventFilter(this);
     }
-    runtime::guarded([&] { startDrag(event); });
 }
 
-void BallImage::startDrag(const QMouseEvent *press)
+void BallImage::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!dragArmed_ || !event->buttons().testFlag(Qt::LeftButton)) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    if ((event->globalPosition() - pressGlobalPos_).manhattanLength() < QApplication::startDragDistance())
+        return;
+    dragArmed_ = false;
+    runtime::guarded([&] { startDrag(); });
+}
+
+void BallImage::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        dragArmed_ = false;
+    QWidget::mouseReleaseEvent(event);
+}
+
+void BallImage::startDrag()
 {
     auto *mime = new QMimeData;
     mime->setData(dragMimeType_, objectName().toUtf8());
     auto *drag = new QDrag(this);
     drag->setMimeData(mime);
-    QImage shown;
     if (!picture_.isNull()) {
         // The part in view, in the picture's own pixels.
         const qreal ratio = picture_.devicePixelRatio();
-        shown = picture_.copy(0, 0, qCeil(width() * ratio), qCeil(height() * ratio));
-        drag->setPixmap(QPixmap::fromImage(shown));
-        drag->setHotSpot(press->position().toPoint());
+        drag->setPixmap(
+            QPixmap::fromImage(picture_.copy(0, 0, qCeil(width() * ratio), qCeil(height() * ratio))));
+        // The picture opens where the ball lies, whatever the pointer's
+        // travel from the press, and goes on from there: its first frame on
+        // the screen, shown before the drag has drawn it, is then the ball
+        // itself and never what lies beside it. (Qt makes its drag window
+        // anew as it first shows it, so the window cannot be given the
+        // picture beforehand.)
+        drag->setHotSpot(mapFromGlobal(QCursor::pos()));
     }
     QPointer<BallImage> self(this);
-    Qt::DropAction done = Qt::IgnoreAction;
-    {
-        // The ball under the pointer from the drag's first frame on, not a black square.
-        const platform::DragPictureBackground background(shown);
-        done = drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
-    }
+    const Qt::DropAction done = drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
     if (!self || !clickPending_)
         return;
     if (done != Qt::IgnoreAction) {

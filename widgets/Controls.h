@@ -31,10 +31,10 @@ bool isContextMenuKey(const QKeyEvent *event);
 
 // A ball image: holds its own copy of a picture and draws it unscaled from
 // its top-left corner; a smaller picture leaves the rest unpainted.
-// It can be a drag source (the drag starts on the press, no threshold) and a
-// drop target whose decisions belong to its window. On a drag source, a
-// press and release that neither moved past the drag distance nor dropped
-// anything is a click.
+// It can be a drag source (the drag starts once the pressed pointer has
+// moved the platform's drag distance) and a drop target whose decisions
+// belong to its window. On a drag source, a press and release that neither
+// moved past the drag distance nor dropped anything is a click.
 class BallImage : public QWidget {
     Q_OBJECT
 public:
@@ -43,7 +43,7 @@ public:
     void setPicture(const QImage &picture);
     const QImage &picture() const { return picture_; }
 
-    // Pressing the mouse button starts dragging at once, carrying mimeType.
+    // Pressing the mouse button and moving starts dragging, carrying mimeType.
     void setAutomaticDrag(const QString &mimeType);
     bool automaticDrag() const { return !dragMimeType_.isEmpty(); }
 
@@ -79,6 +79,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -86,7 +88,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    void startDrag(const QMouseEvent *press);
+    void startDrag();
     void judgeClick(QPointF globalReleasePos);
     void stopWatchingForRelease();
 
@@ -96,6 +98,7 @@ private:
     CornerMark cornerMark_ = CornerMark::None;
     bool menuButton_ = false;
     bool clickPending_ = false; // pressed; the release decides whether it was a click
+    bool dragArmed_ = false;    // pressed; travel past the drag distance starts a drag
     QPointF pressGlobalPos_;
     AcceptHandler accepts_;
     DropHandler dropped_;

@@ -46,8 +46,15 @@ frame_of()
     fi
 }
 
-# drag_ball N SLOT: presses ball N of the palette, moves in ten steps 50 ms
-# apart to the middle of the slot's image, pauses, releases.
+# The first move of a drag: past the drag distance (10 here), toward the
+# slots on the left. The drag begins there, and the ball's picture, opened
+# where the ball lies, keeps that place to the pointer: this far to the right
+# of where the press had it.
+START_TRAVEL=12
+
+# drag_ball N SLOT: presses ball N of the palette, moves START_TRAVEL to the
+# left, then in ten steps 50 ms apart to the middle of the slot's image,
+# pauses, releases.
 drag_ball()
 {
     local n=$1 slot=$2
@@ -58,6 +65,8 @@ drag_ball()
     xdotool mousemove --sync "$from_x" "$from_y"
     sleep 0.1
     xdotool mousedown 1
+    sleep 0.05
+    xdotool mousemove $((from_x - START_TRAVEL)) "$from_y"
     for step in $(seq 1 10); do
         sleep 0.05
         xdotool mousemove $((from_x + (to_x - from_x) * step / 10)) $((from_y + (to_y - from_y) * step / 10))
@@ -94,7 +103,7 @@ shot_until "$E2E_TMP/refused.png" 10 slot_shows 3 0 || true
 [ "$(slot_ball "$E2E_TMP/refused.png" 3)" = 0 ] && [ "$(frame_of "$E2E_TMP/refused.png" 3)" = none ] ||
     fail "slot 3 changed although the ball was refused"
 read -r mid_x mid_y <<<"$MIDWAY_AT"
-[ "$(ball_at "$E2E_TMP/midway.png" $((mid_x - 19)) $((mid_y - 19)))" = 7 ] ||
+[ "$(ball_at "$E2E_TMP/midway.png" $((mid_x - 19 + START_TRAVEL)) $((mid_y - 19)))" = 7 ] ||
     fail "ball 7 was not shown under the pointer during the drag"
 
 # --- the second drag fixes it

@@ -1,9 +1,11 @@
-// Drags through Qt's own drag loop: the press on a ball starts it, moves and
-// the release are sent from a timer while the loop runs. Needs a platform
-// with a real drag loop (minimal), not offscreen.
+// Drags through Qt's own drag loop: a press on a ball and a move past the
+// drag distance start it, the further moves and the release are sent from a
+// timer while the loop runs. Needs a platform with a real drag loop
+// (minimal), not offscreen.
 #include "DropSeeds.h"
 #include "FormsFixture.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QTest>
@@ -50,21 +52,25 @@ protected:
 
     const QImage &picture(int index) { return forms_->pictures().picture(index); }
 
-    // Presses `from`, then, from a timer, moves over `to` in a few steps and
-    // releases there. True when the press ran a drag loop that the release
-    // ended; the drop has been handled by the time this returns.
+    // Presses `from` and moves past the drag distance; then, from a timer,
+    // moves over `to` in a few steps and releases there. True when the move
+    // ran a drag loop that the release ended; the drop has been handled by
+    // the time this returns.
     static bool dragAndDrop(QWidget *from, QWidget *to)
     {
         auto released = std::make_shared<bool>(false);
-        QTimer::singleShot(20, to, [from, to, released] {
-            QTest::mouseMove(from, from->rect().center() + QPoint(3, 3));
+        QTimer::singleShot(20, to, [to, released] {
             for (int step = 1; step <= 3; ++step)
                 QTest::mouseMove(to, to->rect().center() + QPoint(step - 3, step - 3));
             QTest::mouseRelease(to, Qt::LeftButton, {}, to->rect().center());
             *released = true;
         });
-        QTest::mousePress(from, Qt::LeftButton, {}, from->rect().center());
+        const QPoint press = from->rect().center();
+        QTest::mousePress(from, Qt::LeftButton, {}, press);
+        QTest::mouseMove(from, press + QPoint(QApplication::startDragDistance(), 0));
         const bool ranLoop = *released;
+        if (!ranLoop) // no loop: let go here, before the timer does it elsewhere
+            QTest::mouseRelease(from, Qt::LeftButton, {}, press);
         QTest::qWait(40); // the drop is handled once the loop has ended
         return ranLoop;
     }
@@ -89,8 +95,8 @@ TEST_F(RealDragTest, BallDraggedOntoAnOpenSlotFixesIt)
     EXPECT_TRUE(nextOfferRefused(0));
 }
 
-// A slot image is a drag source too, but no ball: a plain click on an open
-// slot drops it onto itself, which the slot does not accept.
+// A slot image is a drag source too, but no ball: dropped onto itself or
+// another open slot, it is not accepted.
 TEST_F(RealDragTest, SlotImageDroppedOnASlotIsNotAccepted)
 {
     start(seedWhereNextDrop(true));
@@ -127,36 +133,73 @@ TEST_F(RealDragTest, PaletteIsLockedDuringADraw)
     EXPECT_EQ(table().FixedNumbers[2], 9);
 }
 
-// A press and release on the spot is a click, though the drag loop that the
-// press starts swallows the release: it chooses the ball. A drag that drops
-// is no click and leaves the choice alone.
-TEST_F(RealDragTest, PressAndReleaseOnTheSpotChoosesTheBall)
+// A press and release, on the spot or within the drag distance, is a click
+// that runs no drag loop: the press and each move return at once, so keys and
+// clicks after it are never held. It chooses the ball. A drag that drops is
+// no click and leaves the choice alone.
+TEST_F(RealDragTest, ClickRunsNoDragLoopAndChoosesTheBall)
 {
     QWindow *palette = Form3->windowHandle();
-    const QPoint at = Form3->imgPic[7]->geometry().center();
-    bool releasedInsideTheLoop = false;
-    QTimer::singleShot(20, Form3, [&] {
-        QTest::mouseRelease(palette, Qt::LeftButton, {}, at);
-        releasedInsideTheLoop = true;
-    });
-    QTest::mousePress(palette, Qt::LeftButton, {}, at);
-    QTest::qWait(40);
-    ASSERT_TRUE(releasedInsideTheLoop);
-    EXPECT_EQ(state().chosenBall(), 7);
+    const int within = QApplication::startDragDistance() - 1;
+    for (const QPoint moved : {QPoint(0, 0), QPoint(within, 0), QPoint(0, -within)}) {
+        SCOPED_TRACE(testing::Message() << "moved " << moved.x() << "," << moved.y());
+        state().chooseBall(0);
+        const QPoint at = Form3->imgPic[7]->geometry().center();
+        bool releasedByTheTimer = false;
+        QTimer::singleShot(20, Form3, [&] {
+            QTest::mouseRelease(palette, Qt::LeftButton, {}, at + moved);
+            releasedByTheTimer = true;
+        });
+        QTest::mousePress(palette, Qt::LeftButton, {}, at);
+        QTest::mouseMove(palette, at + moved);
+        const bool returnedAtOnce = !releasedByTheTimer;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return releasedByTheTimer; }));
+        EXPECT_TRUE(returnedAtOnce);
+        EXPECT_EQ(state().chosenBall(), 7);
+    }
 
     ASSERT_TRUE(dragAndDrop(Form3->imgPic[9], ballImage("Img3")));
     EXPECT_EQ(table().FixedNumbers[2], 9);
     EXPECT_EQ(state().chosenBall(), 7);
 
-    // The slot image starts a drag loop of its own; a click on it places.
-    QTimer::singleShot(20, Form1, [&] {
-        QTest::mouseRelease(Form1->windowHandle(), Qt::LeftButton, {},
-                            ballImage("Img2")->geometry().center());
-    });
-    QTest::mousePress(Form1->windowHandle(), Qt::LeftButton, {}, ballImage("Img2")->geometry().center());
-    QTest::qWait(40);
-    EXPECT_EQ(table().FixedNumbers[1], 7);
+    // A second click straight after the drag chooses anew.
+    QTest::mouseClick(palette, Qt::LeftButton, {}, Form3->imgPic[5]->geometry().center());
+    EXPECT_EQ(state().chosenBall(), 5);
+
+    // A click on an open slot places the chosen ball.
+    QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, ballImage("Img2")->geometry().center());
+    EXPECT_EQ(table().FixedNumbers[1], 5);
     EXPECT_EQ(state().chosenBall(), 0);
+}
+
+// The dragged ball's picture opens where the ball lies, however far the
+// pointer has gone from the press when the drag starts, and follows it from
+// there: its first frame shows the ball, not the palette beside it.
+TEST_F(RealDragTest, DragPictureOpensOverTheBall)
+{
+    QWindow *palette = Form3->windowHandle();
+    widgets::BallImage *ball = Form3->imgPic[9];
+    const QRect lies(ball->mapToGlobal(QPoint(0, 0)), ball->size());
+    const int distance = QApplication::startDragDistance();
+    for (const QPoint travel : {QPoint(distance, 0), QPoint(0, -distance - 7), QPoint(-12, 14)}) {
+        SCOPED_TRACE(testing::Message() << "travel " << travel.x() << "," << travel.y());
+        const QPoint at = ball->geometry().center();
+        QRect opened;
+        bool released = false;
+        QTimer::singleShot(20, Form3, [&] {
+            for (QWindow *window : QGuiApplication::topLevelWindows())
+                if (window->type() == Qt::ToolTip && window->isVisible())
+                    opened = window->geometry();
+            QTest::mouseRelease(palette, Qt::LeftButton, {}, at + travel);
+            released = true;
+        });
+        QTest::mousePress(palette, Qt::LeftButton, {}, at);
+        QTest::mouseMove(palette, at + travel);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return released; }));
+        EXPECT_EQ(opened, lies) << "opened " << opened.width() << "x" << opened.height() << " at "
+                                << opened.x() << "," << opened.y() << "; the ball lies at " << lies.x() << ","
+                                << lies.y();
+    }
 }
 
 // A press held on a slot image during a draw starts no drag loop, so the

@@ -67,19 +67,20 @@ started_and_greeted
 first=$APP_PID
 screenshot "$E2E_TMP/greeted.png"
 keep_shot "$E2E_TMP/greeted.png" wine-started.png
-palette=$(wait_for_window --pid "$first" --size "$PALETTE" '.*')
 eval "$(window_geometry "$MAIN_ID")"
 xdotool key F6
-focus_is "$palette" 5 || fail "F6 did not bring the keyboard to the palette"
+# The palette itself shows whether it has the keyboard: Wine hands the
+# keyboard over inside the program, and the X focus stays on the main window.
+shot_until "$E2E_TMP/f6.png" 10 ring_is 1 focused ||
+    fail "F6 did not bring the keyboard to the palette: ball 1 shows $(ring_of "$E2E_TMP/f6.png" 1)"
 xdotool key Down Down Down Down Down Down 3
 shot_until "$E2E_TMP/fixed.png" 10 slot_shows 3 7 ||
     fail "slot 3 shows $(slot_ball "$E2E_TMP/fixed.png" 3) after F6, six Downs and 3, expected 7"
 keep_shot "$E2E_TMP/fixed.png" wine-fixed.png
-# Back to the main window as with a click on it: under Wine with openbox F6
-# from the frameless palette gives the keyboard back but the window manager
-# does not activate the main window.
-xdotool windowactivate --sync "$MAIN_ID" 2>/dev/null
-active_is "$MAIN_ID" 5 || fail "the main window did not get the keyboard back"
+[ "$(ring_of "$E2E_TMP/fixed.png" 7)" = focused ] || fail "the keyboard left ball 7 with the key 3"
+xdotool key F6
+shot_until "$E2E_TMP/back.png" 10 ring_is 7 none ||
+    fail "F6 did not take the keyboard back from the palette: ball 7 shows $(ring_of "$E2E_TMP/back.png" 7)"
 showings=$(window_showings "$MASCOT" | wc -l)
 xdotool key Tab Tab Tab Tab Tab space # from the reset button round to 当てるでぇー
 wait_for_showings "$MASCOT" $((showings + 2)) 30 || fail "the draw did not run from the keyboard"

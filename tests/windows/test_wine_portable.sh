@@ -12,11 +12,9 @@ wine_init
 
 MASCOT=292x273
 MAIN=378x187
-unpacked="$WINE_C/users/$(id -un)/Desktop/portable"
-mkdir -p "$unpacked" "$E2E_TMP/elsewhere"
-unzip -q "$zip" -d "$unpacked" || fail "cannot unpack $zip"
-exe=$(find "$unpacked" -name zawamori.exe)
-[ -n "$exe" ] || fail "no zawamori.exe in $zip"
+unpack_portable "$zip"
+exe=$PORTABLE_EXE
+mkdir -p "$E2E_TMP/elsewhere"
 
 # A picture set beside the program, in a colour of its own per file.
 colour_of()

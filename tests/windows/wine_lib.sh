@@ -63,17 +63,15 @@ start_wine()
     E2E_APP_PIDS+=("$APP_PID")
 }
 
-# focus_is WINDOW [SECONDS]: true once WINDOW has the X input focus. Wine
-# leaves the window manager out of a frameless window's activation, so the
-# active window says nothing about the palette.
-focus_is()
+# unpack_portable ZIP: the portable copy unpacked on the user's desktop;
+# its program in PORTABLE_EXE.
+unpack_portable()
 {
-    await "${2:-5}" _focus_is "$1"
-}
-
-_focus_is()
-{
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+    local folder="$WINE_C/users/$(id -un)/Desktop/portable"
+    mkdir -p "$folder"
+    unzip -q "$1" -d "$folder" || fail "cannot unpack $1"
+    PORTABLE_EXE=$(find "$folder" -name zawamori.exe)
+    [ -n "$PORTABLE_EXE" ] || fail "no zawamori.exe in $1"
 }
 
 # keep_shot FILE NAME: keeps the screenshot FILE as NAME in E2E_SHOTS.
@@ -109,12 +107,11 @@ refused_with_box()
     [ "$rc" -eq 1 ] || fail "$what: the program ended with $rc, expected 1"
 }
 
-# load_number_set MAIN: the number set loaded as a user does: the window's
-# menu (the Menu key, or a right-click on the window's free corner) opens the
-# picture view ("ボールの絵の設定(&P)…"), then Shift+Tab twice from the view's
-# first picture reaches " すべて数字に戻す " and Space presses it. The view's
-# buttons take no focus while it is closed.
-load_number_set()
+# open_picture_view MAIN: the picture view opened as a user does: the
+# window's menu (the Menu key, or a right-click on the window's free corner),
+# then "ボールの絵の設定(&P)…". The keyboard is then on the view's first
+# picture; the pointer is aside.
+open_picture_view()
 {
     local main=$1 try X Y WIDTH HEIGHT
     eval "$(window_geometry "$main")"
@@ -131,10 +128,19 @@ load_number_set()
             await 2 _view_open "$main" || { xdotool key --clearmodifiers Escape; continue; }
         fi
         pointer_aside
-        xdotool key --clearmodifiers shift+Tab shift+Tab space
         return 0
     done
     fail "the window's menu did not open the picture view"
+}
+
+# load_number_set MAIN: the number set loaded as a user does: the picture
+# view opened, then Shift+Tab twice from the view's first picture reaches
+# " すべて数字に戻す " and Space presses it. The view's buttons take no focus
+# while it is closed.
+load_number_set()
+{
+    open_picture_view "$1"
+    xdotool key --clearmodifiers shift+Tab shift+Tab space
 }
 
 _view_open()

@@ -214,3 +214,24 @@ palette_ball_corner()
     read -r px py <<<"$(palette_place)"
     echo "$((px + 8 + 48 * ((n - 1) / 10))) $((py + (row < 5 ? 8 : 20) + 48 * row))"
 }
+
+# ring_of SHOT N: "selected" when the palette's ball N has the navy ring just
+# around it, "focused" when it has the white dashed ring further out, "both"
+# or "none".
+ring_of()
+{
+    local x y navy=0 white i points=() colours
+    read -r x y <<<"$(palette_ball_corner "$2")"
+    for i in $(seq 0 4 47); do points+=($((x - 5)) $((y - 5 + i))); done
+    mapfile -t colours < <(pixels "$1" $((x - 1)) $((y + 19)) $((x + 38)) $((y + 19)) "${points[@]}")
+    [ "${colours[0]}" = 0,0,128 ] && [ "${colours[1]}" = 0,0,128 ] && navy=1
+    white=$(printf '%s\n' "${colours[@]:2}" | grep -c '^255,255,255$')
+    [ "$white" -ge 4 ] && white=1 || white=0
+    case "$navy$white" in 11) echo both ;; 10) echo selected ;; 01) echo focused ;; *) echo none ;; esac
+}
+
+# ring_is N STATE SHOT: ball N's rings are as ring_of says STATE.
+ring_is()
+{
+    [ "$(ring_of "$3" "$1")" = "$2" ]
+}
