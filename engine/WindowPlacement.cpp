@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace engine {
 
@@ -141,6 +143,30 @@ Point placeClearOfAll(const Rect &area, std::span<const Rect> taken, const Size 
                 slid.y = clampInto(slid.y, h, area.top(), area.bottom());
             if (slid != side.corner && fits(slid))
                 return slid;
+            // Covering another window, it may clear it by going along its
+            // side past that window, the shorter way first.
+            for (const Rect &other : taken) {
+                if (!rectAt(slid, size).intersects(other))
+                    continue;
+                Point before = slid;
+                Point after = slid;
+                if (side.alongX) {
+                    before.x = other.left() - gap - w;
+                    after.x = other.right() + 1 + gap;
+                } else {
+                    before.y = other.top() - gap - h;
+                    after.y = other.bottom() + 1 + gap;
+                }
+                const auto distance = [&](const Point &p) {
+                    return std::abs(p.x - slid.x) + std::abs(p.y - slid.y);
+                };
+                if (distance(after) < distance(before))
+                    std::swap(before, after);
+                if (fits(before))
+                    return before;
+                if (fits(after))
+                    return after;
+            }
         }
     }
     const Rect &first = taken.front();

@@ -50,8 +50,10 @@ Point keptWithinClearOf(const Rect &area, const Point &corner, const Size &size,
 // (edges aligned with that window's left or top edge, a gap of `gap`), that
 // lies within `area` and clear of every taken window. A place sticking out of
 // the area is also tried moved along its side just far enough to come within
-// it. Where none is, the place below the first window kept within the area;
-// with no window taken, the middle of the area.
+// it, and one covering another taken window moved along its side just past
+// that window (the gap beyond it), the shorter way first. Where none is, the
+// place below the first window kept within the area; with no window taken,
+// the middle of the area.
 Point placeClearOfAll(const Rect &area, std::span<const Rect> taken, const Size &size, int gap);
 
 } // namespace engine
