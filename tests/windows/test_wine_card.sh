@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The card under Wine, from the portable zip, by keys: F7 opens it and
 # Ctrl+Return fills its five lines in one draw (one opening and one closing
-# remark); it stands on the screen, clear of the main window and the palette.
+# remark); it stands on the screen, clear of the main window and the
+# palette, and stays so whatever its verdicts and total show.
 # Ctrl+S saves it through the system's save dialog under its own Japanese
 # name: five lines A-E read back, with Windows line ends. 当せん確認 reads the
 # bank's file of one draw in Shift_JIS (full-width digits) through the open
@@ -30,6 +31,24 @@ exe=$(find "$unpacked" -name zawamori.exe)
 overlap()
 {
     [ "$1" -lt $(($5 + $7)) ] && [ "$5" -lt $(($1 + $3)) ] && [ "$2" -lt $(($6 + $8)) ] && [ "$6" -lt $(($2 + $4)) ]
+}
+
+# card_clear WHEN: the card stands wholly on the screen, clear of the main
+# window and the palette. Wine draws the card's frame inside its X window.
+card_clear()
+{
+    local FRAME_X="" FRAME_Y="" FRAME_W="" FRAME_H="" main_frame palette_frame card_frame
+    eval "$(frame_geometry "$main")"
+    main_frame=("$FRAME_X" "$FRAME_Y" "$FRAME_W" "$FRAME_H")
+    eval "$(frame_geometry "$palette")"
+    palette_frame=("$FRAME_X" "$FRAME_Y" "$FRAME_W" "$FRAME_H")
+    eval "$(frame_geometry "$card")"
+    card_frame=("$FRAME_X" "$FRAME_Y" "$FRAME_W" "$FRAME_H")
+    echo "$1: card ${FRAME_W}x$FRAME_H+$FRAME_X+$FRAME_Y, main ${main_frame[*]}, palette ${palette_frame[*]}"
+    [ "$FRAME_X" -ge 0 ] && [ "$FRAME_Y" -ge 0 ] && [ $((FRAME_X + FRAME_W)) -le "$E2E_SCREEN_W" ] &&
+        [ $((FRAME_Y + FRAME_H)) -le "$E2E_SCREEN_H" ] || fail "$1: the card is not wholly on the screen"
+    ! overlap "${card_frame[@]}" "${main_frame[@]}" || fail "$1: the card covers the main window"
+    ! overlap "${card_frame[@]}" "${palette_frame[@]}" || fail "$1: the card and the palette overlap"
 }
 
 # finished_showings: how many times the mascot has come and gone.
@@ -242,19 +261,7 @@ xdotool key --clearmodifiers ctrl+Return
 wait_for_showings "$MASCOT" $((before + 2)) 60 || fail "the card's draw did not show its two remarks"
 pointer_away
 
-FRAME_X="" FRAME_Y="" FRAME_W="" FRAME_H=""
-eval "$(frame_geometry "$main")"
-main_frame=("$FRAME_X" "$FRAME_Y" "$FRAME_W" "$FRAME_H")
-eval "$(frame_geometry "$palette")"
-palette_frame=("$FRAME_X" "$FRAME_Y" "$FRAME_W" "$FRAME_H")
-# Wine draws the card's frame inside its X window: the window is the frame.
-eval "$(frame_geometry "$card")"
-card_frame=("$FRAME_X" "$FRAME_Y" "$FRAME_W" "$FRAME_H")
-echo "card ${FRAME_W}x$FRAME_H+$FRAME_X+$FRAME_Y, main ${main_frame[*]}, palette ${palette_frame[*]}"
-[ "$FRAME_X" -ge 0 ] && [ "$FRAME_Y" -ge 0 ] && [ $((FRAME_X + FRAME_W)) -le "$E2E_SCREEN_W" ] &&
-    [ $((FRAME_Y + FRAME_H)) -le "$E2E_SCREEN_H" ] || fail "the card is not wholly on the screen"
-! overlap "${card_frame[@]}" "${main_frame[@]}" || fail "the card covers the main window"
-! overlap "${card_frame[@]}" "${palette_frame[@]}" || fail "the card and the palette overlap"
+card_clear "after the draw"
 screenshot "$E2E_TMP/filled.png"
 keep_shot "$E2E_TMP/filled.png" wine-card-filled.png
 
@@ -332,6 +339,7 @@ pointer_away
 screenshot "$E2E_TMP/checked-file.png"
 keep_shot "$E2E_TMP/checked-file.png" wine-card-checked-file.png
 verdicts_shown "$E2E_TMP/checked-file.png" "$file_main" "$file_bonus" "the file's draw"
+card_clear "with the file's amounts"
 file_verdicts=("${VERDICTS[@]}") file_tiers=("${TIERS[@]}")
 
 # --- A result typed in: line B's numbers and the first number on no line
@@ -364,6 +372,7 @@ pointer_away
 screenshot "$E2E_TMP/checked-typed.png"
 keep_shot "$E2E_TMP/checked-typed.png" wine-card-checked-typed.png
 verdicts_shown "$E2E_TMP/checked-typed.png" "$typed_main" "$typed_bonus" "the typed result"
+card_clear "with the typed result's verdicts"
 
 # はずれ looks the same whichever check said it; A's 2等 from the file shows
 # its amount, B's 1等 typed in none, so it is the narrower.
