@@ -70,9 +70,11 @@ void CardWindow::saveLines()
         return;
     // Written beside the file and put in its place whole: a failure leaves
     // whatever was there before, and the card keeps its lines either way.
+    // As text, so that Windows gets its own line ends, as the clipboard does.
     QSaveFile file(choice.fileName);
     const QByteArray text = QByteArray::fromStdString(engine::cardText(state_.card()));
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(text) != text.size() ||
+        !file.commit()) {
         const QString why = file.errorString();
         runtime::prompt().beep(runtime::BeepKind::Error);
         runtime::prompt().showMessage(QStringLiteral("%1 に保存できませんでした: %2")

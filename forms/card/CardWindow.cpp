@@ -93,11 +93,12 @@ void CardWindow::buildLayout()
         connect(clear, &QPushButton::clicked, this, runtime::guard([this, i] { clearLine(i); }));
         clearButtons_[static_cast<std::size_t>(i)] = clear;
 
-        // Its tier once the card was checked.
+        // Its tier once the card was checked, with room for the largest
+        // amount from the start: the card is placed for the size it opens with.
         auto *verdict = new QLabel(this);
         verdict->setObjectName(QStringLiteral("verdict%1").arg(letter));
         verdict->setMinimumWidth(
-            verdict->fontMetrics().horizontalAdvance(QStringLiteral("5等 99,999,999円")));
+            verdict->fontMetrics().horizontalAdvance(QStringLiteral("1等 999,999,999円")));
         verdicts_[static_cast<std::size_t>(i)] = verdict;
 
         // The reason a typed line was refused, under it.
@@ -129,10 +130,14 @@ void CardWindow::buildLayout()
     checkButton_->setObjectName(QStringLiteral("checkResults"));
     checkButton_->setAutoDefault(false);
     connect(checkButton_, &QPushButton::clicked, this, runtime::guard([this] { openCheckView(); }));
+    // As wide as they will ever be, as the verdicts are.
     cost_ = new QLabel(this);
     cost_->setObjectName(QStringLiteral("cost"));
+    cost_->setMinimumWidth(cost_->fontMetrics().horizontalAdvance(QStringLiteral("5口 1,000円")));
     prizeTotal_ = new QLabel(this);
     prizeTotal_->setObjectName(QStringLiteral("prizeTotal"));
+    prizeTotal_->setMinimumWidth(
+        prizeTotal_->fontMetrics().horizontalAdvance(QStringLiteral("当せん金 9,999,999,999円")));
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(drawAllButton_);
     bottom->addWidget(checkButton_);

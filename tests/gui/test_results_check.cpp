@@ -221,6 +221,30 @@ TEST_F(ResultsCheckTest, AResultsFileFillsTheFieldsAndGivesThePayouts)
     keepGrab(view->grab().toImage(), QStringLiteral("results-check-table.png"));
 }
 
+// The card was placed beside the other windows for the size it opened with:
+// the largest amounts a line and the card can show fit in that size, so it
+// never grows under a window beside it.
+TEST_F(ResultsCheckTest, TheLargestAmountsFitTheCardAsItOpened)
+{
+    const int openedWidth = card->frameGeometry().width();
+    const engine::Line lines[] = {{3, 11, 19, 25, 33, 41},
+                                  {3, 7, 11, 19, 25, 33},
+                                  {3, 11, 19, 25, 33, 42},
+                                  {3, 11, 19, 25, 40, 42},
+                                  {1, 2, 3, 4, 11, 19}};
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(state().writeCardLine(i, lines[i]));
+    std::array<results::TierPayout, 5> payouts{};
+    payouts.fill({results::PayoutKind::Yen, 999'999'999});
+    ASSERT_TRUE(state().checkCard({3, 11, 19, 25, 33, 41}, 7, payouts));
+    waitUntilIdle();
+    EXPECT_EQ(verdictShown(0), QStringLiteral("1等 999,999,999円"));
+    EXPECT_EQ(card->findChild<QLabel *>(QStringLiteral("prizeTotal"))->text(),
+              QStringLiteral("当せん金 4,999,999,995円"));
+    keepGrab(card->grab().toImage(), QStringLiteral("card-largest-amounts.png"));
+    EXPECT_EQ(card->frameGeometry().width(), openedWidth);
+}
+
 // A file that is not a results file, or not a file at all, is refused with
 // its name and what is wrong; nothing in the view or the card changes.
 TEST_F(ResultsCheckTest, ABadFileChangesNothing)

@@ -223,8 +223,9 @@ TEST(WindowPlacement, RemarkLeavesTheSlotsInSight)
 
 // The card window beside the main window and the palette: below the main
 // window where there is room, else the first clear side of one window or the
-// next, slid along that side to stay on the screen; where nothing is clear,
-// below the main window as far as the screen lets it.
+// next, slid along that side to stay on the screen or to clear another
+// window; where nothing is clear, below the main window as far as the screen
+// lets it.
 TEST(WindowPlacement, CardClearOfEveryWindowAlreadyPlaced)
 {
     const int kGap = 8;
@@ -242,6 +243,12 @@ TEST(WindowPlacement, CardClearOfEveryWindowAlreadyPlaced)
          {{322, 234, 380, 300}, {740, 160, 250, 497}},
          {380, 200},
          {322, 542},
+         true},
+        {"1024x768, a card wider than the room left of the palette: below, slid left clear of it",
+         {0, 0, 1024, 768},
+         {{319, 277, 378, 210}, {740, 203, 250, 497}},
+         {432, 224},
+         {300, 495},
          true},
         {"800x600, no room below, palette on the right: the left",
          {0, 0, 800, 600},
