@@ -74,6 +74,19 @@ unpack_portable()
     [ -n "$PORTABLE_EXE" ] || fail "no zawamori.exe in $1"
 }
 
+# focus_is WINDOW [SECONDS]: true once the X keyboard focus is on WINDOW,
+# within SECONDS (5 unless given). A window Wine leaves to the window manager
+# gets it; the palette, drawn over the rest, does not.
+focus_is()
+{
+    await "${2:-5}" _focus_is "$1"
+}
+
+_focus_is()
+{
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+}
+
 # keep_shot FILE NAME: keeps the screenshot FILE as NAME in E2E_SHOTS.
 keep_shot()
 {
