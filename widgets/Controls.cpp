@@ -107,8 +107,16 @@ void paintCornerMark(QPainter &painter, const QRect &area, BallImage::CornerMark
 void BallImage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (!picture_.isNull())
+    if (picture_.format() == QImage::Format_Indexed8) {
+        // Through a passing copy of 32 bits a pixel: the painter's own way
+        // with a colour table costs several times as much, and the palette
+        // and the slots show dozens of these pictures as the program starts.
+        painter.drawImage(0, 0,
+                          picture_.convertToFormat(picture_.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                              : QImage::Format_RGB32));
+    } else if (!picture_.isNull()) {
         painter.drawImage(0, 0, picture_);
+    }
     if (cornerMark_ != CornerMark::None) {
         painter.save();
         paintCornerMark(painter, rect(), cornerMark_);
