@@ -21,6 +21,10 @@ void setUndrawnAreaColour(QWidget *window, const QColor &colour);
 // has drawn anything. Call before the window is first shown.
 void setUndrawnAreaPicture(QWindow *window, const QImage &picture);
 
+// The same with what `window` draws as it stands, for a window that shows
+// one fixed picture. Drawn only where the window system takes it.
+void setUndrawnAreaToDrawing(QWidget *window);
+
 // While it lives, the window Qt opens to carry a drag's picture along with
 // the pointer starts with that picture (see setUndrawnAreaPicture).
 class DragPictureBackground : public QObject {

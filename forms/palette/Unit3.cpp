@@ -142,7 +142,7 @@ void TForm3::showEvent(QShowEvent *event)
     runtime::guarded([this] { FormShow(this); });
     // Where the screen shows the palette before it is drawn (at first, and
     // where a dragged ball has just been), it shows the palette, not black.
-    runtime::guarded([this] { platform::setUndrawnAreaPicture(windowHandle(), grab().toImage()); });
+    runtime::guarded([this] { platform::setUndrawnAreaToDrawing(this); });
 }
 
 // The palette lives as long as the main window: a close request here is
