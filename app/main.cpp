@@ -58,9 +58,9 @@ int main(int argc, char *argv[])
     // in other faces for what the design's face lacks.
     QFont messageFont = platform::designFont(platform::kGothicFace, 12);
     messageFont.setStyleStrategy(QFont::PreferDefault);
-    QApplication::setFont(messageFont);
 
     if (instance.outcome() == platform::InstanceGuard::Outcome::HeldByAnotherCopy) {
+        QApplication::setFont(messageFont);
         runtime::prompt().beep(runtime::BeepKind::Error);
         runtime::prompt().showSystemError(
             QStringLiteral("もうやってるがな、かなゎんなぁ。。\n\n《 二重起動できへんよ。》"),
@@ -74,12 +74,19 @@ int main(int argc, char *argv[])
     // The palette and mascot windows stay open; the program ends with the main window.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // Until the windows stand, the design's face itself: a line edit lays
+    // its text out in the application's font before it takes its window's,
+    // and the message boxes' font would be one more face to load before the
+    // first frame.
+    QApplication::setFont(platform::designFont(platform::kGothicFace, 12));
     try {
         Forms forms(startSeed());
+        QApplication::setFont(messageFont);
         QObject::connect(&forms.state(), &DrawState::closed, &app, [] { QCoreApplication::exit(0); });
         forms.showMainWindow();
         QApplication::exec();
     } catch (...) {
+        QApplication::setFont(messageFont);
         runtime::reportCurrentException();
     }
     return 0;

@@ -11,11 +11,15 @@ namespace assets {
 // so that they are as sharp as the text.
 int pictureRatio();
 
-// Built-in picture `name` (for example "balls"), at the picture ratio and
-// carrying it, so that it covers the same logical size at either ratio.
+// Built-in picture `name` (for example "balls"), drawn for `ratio` (1 or 2)
+// and carrying it, so that it covers the same logical size at either ratio.
+QImage picture(const QString &name, int ratio);
+// The same at the picture ratio.
 QImage picture(const QString &name);
 
-// The program's icon, with its double-size form where the ratio is 2.
+// The program's icon, with its double-size form where `ratio` is 2.
+QIcon icon(int ratio);
+// The same at the picture ratio.
 QIcon icon();
 
 } // namespace assets

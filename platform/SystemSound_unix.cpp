@@ -3,6 +3,7 @@
 #include "platform/SystemSound.h"
 
 #include <canberra.h>
+#include <dlfcn.h>
 
 #include <condition_variable>
 #include <mutex>
@@ -17,6 +18,25 @@ const char *eventId(BeepKind kind)
 {
     return kind == BeepKind::Error ? "dialog-error" : "dialog-warning";
 }
+
+// libcanberra, opened with the first sound: linked, it and the decoders it
+// brings would load with every start, most of which play nothing.
+struct Canberra {
+    decltype(&ca_context_create) create = nullptr;
+    decltype(&ca_context_change_props) changeProps = nullptr;
+    decltype(&ca_context_play) play = nullptr;
+
+    bool open()
+    {
+        void *library = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return false;
+        create = reinterpret_cast<decltype(create)>(dlsym(library, "ca_context_create"));
+        changeProps = reinterpret_cast<decltype(changeProps)>(dlsym(library, "ca_context_change_props"));
+        play = reinterpret_cast<decltype(play)>(dlsym(library, "ca_context_play"));
+        return create && changeProps && play;
+    }
+};
 
 // Connecting to the sound server, finding the theme's file and opening a
 // stream each wait on other processes or the disk, so one thread of its own
@@ -42,13 +62,14 @@ public:
 private:
     void run()
     {
-        // Never destroyed: the player lives as long as the process, and a
-        // server that does not answer cannot hold up the exit.
+        // Never closed or destroyed: the player lives as long as the
+        // process, and a server that does not answer cannot hold up the exit.
+        Canberra canberra;
         ca_context *context = nullptr;
-        if (ca_context_create(&context) != CA_SUCCESS)
+        if (!canberra.open() || canberra.create(&context) != CA_SUCCESS)
             return;
-        ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "Zawamori", CA_PROP_APPLICATION_ICON_NAME,
-                                "zawamori", nullptr);
+        canberra.changeProps(context, CA_PROP_APPLICATION_NAME, "Zawamori", CA_PROP_APPLICATION_ICON_NAME,
+                             "zawamori", nullptr);
         for (;;) {
             BeepKind kind;
             {
@@ -59,7 +80,7 @@ private:
             }
             // Without a sound server, or without the theme, it fails and the
             // program stays silent; canberra itself prints nothing.
-            ca_context_play(context, 0, CA_PROP_EVENT_ID, eventId(kind), nullptr);
+            canberra.play(context, 0, CA_PROP_EVENT_ID, eventId(kind), nullptr);
         }
     }
 

@@ -22,4 +22,8 @@ void setUndrawnAreaColour(QWidget *window, const QColor &colour);
 // shows it: what was set for the first one never reaches the screen.)
 void setUndrawnAreaPicture(QWindow *window, const QImage &picture);
 
+// The same with what `window` draws as it stands, for a window that shows
+// one fixed picture. Drawn only where the window system takes it.
+void setUndrawnAreaToDrawing(QWidget *window);
+
 } // namespace platform

@@ -7,4 +7,6 @@ void setUndrawnAreaColour(QWidget *, const QColor &) {}
 
 void setUndrawnAreaPicture(QWindow *, const QImage &) {}
 
+void setUndrawnAreaToDrawing(QWidget *) {}
+
 } // namespace platform

@@ -82,4 +82,13 @@ void setUndrawnAreaPicture(QWindow *window, const QImage &picture)
     xcb_free_pixmap(c, pixmap);
 }
 
+void setUndrawnAreaToDrawing(QWidget *window)
+{
+    // Drawing the window costs about as much as showing it: not for a
+    // platform that would throw the picture away.
+    if (!x11Connection())
+        return;
+    setUndrawnAreaPicture(window->windowHandle(), window->grab().toImage());
+}
+
 } // namespace platform

@@ -21,6 +21,9 @@
 #include <QTimer>
 #include <QtMath>
 
+#include <algorithm>
+#include <array>
+
 namespace widgets {
 
 bool isContextMenuKey(const QKeyEvent *event)
@@ -101,13 +104,45 @@ void paintCornerMark(QPainter &painter, const QRect &area, BallImage::CornerMark
     }
 }
 
+// An opaque picture of one byte a pixel at 32 bits a pixel, looked up in
+// its colour table as Qt's own conversion does (an index past the table is
+// black), at a third of that conversion's cost.
+QImage opaqueAt32Bits(const QImage &picture)
+{
+    std::array<QRgb, 256> colours;
+    colours.fill(0xff000000u);
+    const QList<QRgb> table = picture.colorTable();
+    std::copy_n(table.cbegin(), std::min<qsizetype>(table.size(), 256), colours.begin());
+    const int width = picture.width();
+    const int height = picture.height();
+    QImage converted(width, height, QImage::Format_RGB32);
+    converted.setDevicePixelRatio(picture.devicePixelRatio());
+    const uchar *fromRows = picture.constBits();
+    uchar *toRows = converted.bits();
+    for (int y = 0; y < height; ++y) {
+        const uchar *from = fromRows + y * picture.bytesPerLine();
+        auto *to = reinterpret_cast<QRgb *>(toRows + y * converted.bytesPerLine());
+        for (int x = 0; x < width; ++x)
+            to[x] = colours[from[x]];
+    }
+    return converted;
+}
+
 } // namespace
 
 void BallImage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (!picture_.isNull())
+    if (picture_.format() == QImage::Format_Indexed8) {
+        // Through a passing copy of 32 bits a pixel: the painter's own way
+        // with a colour table costs several times as much, and the palette
+        // and the slots show dozens of these pictures as the program starts.
+        painter.drawImage(0, 0,
+                          picture_.hasAlphaChannel() ? picture_.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                                     : opaqueAt32Bits(picture_));
+    } else if (!picture_.isNull()) {
         painter.drawImage(0, 0, picture_);
+    }
     if (cornerMark_ != CornerMark::None) {
         painter.save();
         paintCornerMark(painter, rect(), cornerMark_);

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -33,6 +34,30 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
     button->setGeometry(geometry);
     return button;
 }
+
+// Gives a widget its style sheet as it first shows: a sheet costs a parse
+// and a style of its own, not worth paying for a widget hidden until then.
+class StyleSheetOnShow : public QObject {
+public:
+    StyleSheetOnShow(QWidget *widget, const QString &sheet) : QObject(widget), sheet_(sheet)
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            static_cast<QWidget *>(watched)->setStyleSheet(sheet_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QString sheet_;
+};
 
 // Picture index shown in column c (0-based) of page p (0-based); -1 for none.
 int pictureIndexAt(int page, int column)
@@ -128,7 +153,7 @@ void TForm1::buildLayout()
     pnlDbg->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pnlDbg->setFont(platform::designFont(platform::kGothicFace, 13, true));
     pnlDbg->setAutoFillBackground(true);
-    pnlDbg->setStyleSheet(QStringLiteral("background: purple; color: palette(base);"));
+    new StyleSheetOnShow(pnlDbg, QStringLiteral("background: purple; color: palette(base);"));
     pnlDbg->hide();
 
     buildSettingsArea();

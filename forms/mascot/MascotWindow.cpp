@@ -142,7 +142,7 @@ void MascotWindow::showEvent(QShowEvent *event)
     runtime::guarded([this] { FormShow(this); });
     // What she shows this time is on the screen from the first frame on, not
     // a black square first.
-    runtime::guarded([this] { platform::setUndrawnAreaPicture(windowHandle(), grab().toImage()); });
+    runtime::guarded([this] { platform::setUndrawnAreaToDrawing(this); });
     QDialog::showEvent(event);
 }
 

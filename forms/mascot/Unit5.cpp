@@ -41,9 +41,8 @@ public:
     CharCell(QWidget *parent, const QString &text, const CellPlace &cell)
         : QWidget(parent), text_(text), vertical_(cell.vertical)
     {
+        // Its face and its disabled state are its panel's.
         setGeometry(cell.left, cell.top, 16, 16);
-        setFont(platform::designFont(platform::kMinchoFace, 16));
-        setEnabled(false);
         setAccessibleName(text_);
     }
 
@@ -183,6 +182,7 @@ TformQumboSpk::TformQumboSpk(const QWidget &mainWindow, Announcer &announcer, QW
     // in its colours: a disabled label draws its picture greyed out.
     Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
+    const QFont cellFont = platform::designFont(platform::kMinchoFace, 16);
     for (int i = 0; i < phrase::kRemarkCount; ++i) {
         auto *panel = new QWidget(this);
         panel->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
@@ -194,6 +194,8 @@ TformQumboSpk::TformQumboSpk(const QWidget &mainWindow, Announcer &announcer, QW
         colours.setColor(QPalette::Window, kBalloonColor);
         panel->setPalette(colours);
         panel->setEnabled(false);
+        // Set once here for all its cells rather than on each of them.
+        panel->setFont(cellFont);
         // Drawn and heard from one entry: the balloon draws its cells, a
         // screen reader says it in kana.
         const phrase::Remark &remark = phrase::remark(i);

@@ -99,10 +99,10 @@ TForm3::TForm3(DrawState &state, const PictureSet &pictures, Announcer &announce
     Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Panel1->setLineWidth(1);
     Panel1->setAutoFillBackground(true);
-    const QFont panelFont = platform::designFont(platform::kGothicFace, 16);
+    // The labels' face, set once on the panel rather than on each label.
+    Panel1->setFont(platform::designFont(platform::kGothicFace, 16));
     for (std::size_t i = 0; i < kPanelText.size(); ++i) {
         auto *label = new widgets::Label(Panel1, QStringLiteral("Label%1").arg(i + 1));
-        label->setFont(panelFont);
         label->setCaption(QString::fromUtf16(kPanelText[i].caption));
         label->move(kPanelText[i].left, kPanelText[i].top);
         PanelLabels[i] = label;
@@ -142,7 +142,7 @@ void TForm3::showEvent(QShowEvent *event)
     runtime::guarded([this] { FormShow(this); });
     // Where the screen shows the palette before it is drawn (at first, and
     // where a dragged ball has just been), it shows the palette, not black.
-    runtime::guarded([this] { platform::setUndrawnAreaPicture(windowHandle(), grab().toImage()); });
+    runtime::guarded([this] { platform::setUndrawnAreaToDrawing(this); });
 }
 
 // The palette lives as long as the main window: a close request here is

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -144,4 +145,22 @@ TEST_F(LooksTest, SetPicturesAreOpaque)
     for (QPoint at : {QPoint(0, 0), QPoint(19, 19), QPoint(37, 37)})
         EXPECT_EQ(shot.pixelColor(ball + at), QColor(255, 0, 0)) << at.x() << "," << at.y();
     EXPECT_EQ(shot.pixelColor(ball - QPoint(1, 1)), kFixedSlotColor);
+}
+
+// The debug panel, hidden from the start, is purple with text in the base
+// colour once it shows.
+TEST_F(LooksTest, DebugPanelShowsPurpleWithBaseColouredText)
+{
+    auto *panel = named<QLabel>("pnlDbg");
+    panel->show();
+    const QImage shot = panel->grab().toImage();
+    keepGrab(shot, QStringLiteral("pnlDbg.png"));
+    // Inside the sunken frame, left of the centred text.
+    EXPECT_EQ(shot.pixelColor(4, shot.height() / 2), QColor(128, 0, 128));
+    const QColor base = Form1->palette().color(QPalette::Base);
+    bool textInBase = false;
+    for (int y = 0; y < shot.height() && !textInBase; ++y)
+        for (int x = 0; x < shot.width() && !textInBase; ++x)
+            textInBase = shot.pixelColor(x, y) == base;
+    EXPECT_TRUE(textInBase);
 }

@@ -2,10 +2,12 @@
 // application icon. Run with QT_QPA_PLATFORM=offscreen:
 //     make_assets <output-folder> [--preview <folder>]
 // The tiles are drawn from hand-made bitmaps, so they come out identical on every machine; the mascot and the
-// icon are antialiased vector drawings. After writing, the files are read back and their fixed facts checked.
+// icon are antialiased vector drawings. After writing, the files are read back and their fixed facts checked;
+// the pictures needed before the program's first frame are written once more as raw pixels from them.
 
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -14,6 +16,7 @@
 #include <QRadialGradient>
 #include <QString>
 #include <QStringList>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>
@@ -737,6 +740,32 @@ bool save(const QImage &img, const QString &path)
     return ok;
 }
 
+// The pictures the program shows before its first frame, once more as raw pixels, for it to copy rather
+// than decode (forms/Assets.cpp reads them): "ZPX1", then the width, the height, the QImage format and the
+// number of colours, each a 32-bit little-endian number, the colours (QRgb, the same), and the rows without
+// padding, as a little-endian machine holds them.
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the rows are written as this machine holds them");
+bool savePixels(const QImage &img, const QString &path)
+{
+    QByteArray bytes("ZPX1");
+    auto word = [&bytes](quint32 value) {
+        const quint32 le = qToLittleEndian(value);
+        bytes.append(reinterpret_cast<const char *>(&le), sizeof le);
+    };
+    for (quint32 value :
+         {quint32(img.width()), quint32(img.height()), quint32(img.format()), quint32(img.colorCount())})
+        word(value);
+    for (QRgb colour : img.colorTable())
+        word(colour);
+    const qsizetype rowBytes = (qsizetype(img.width()) * img.depth() + 7) / 8;
+    for (int y = 0; y < img.height(); ++y)
+        bytes.append(reinterpret_cast<const char *>(img.constScanLine(y)), rowBytes);
+    QFile file(path);
+    const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    expect(ok, QStringLiteral("could not write ") + path);
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -785,6 +814,11 @@ int main(int argc, char **argv)
     }
     for (int size : iconSizes)
         checkIcon(QImage(out.filePath(iconName(size))), size);
+    // From the files as read back: what a decoder gives the program.
+    for (const QString &name : {QStringLiteral("balls"), QStringLiteral("balls@2x"),
+                                QStringLiteral("zawamori"), QStringLiteral("zawamori-64")})
+        savePixels(QImage(out.filePath(name + QStringLiteral(".png"))),
+                   out.filePath(name + QStringLiteral(".pixels")));
 
     if (args.size() == 4)
         writePreviews(balls, args[3]);
