@@ -349,6 +349,16 @@ QString cardHelp()
         "ほぞん。F5 で ぜんぶ よむ、F6 で もどる、Esc で とじる");
 }
 
+QString cardLineKeys()
+{
+    return QStringLiteral("Enter で にゅうりょく");
+}
+
+QString drawAllButton()
+{
+    return QStringLiteral("まとめて あてる");
+}
+
 QString tier(int tier)
 {
     static const char16_t *const names[] = {u"はずれ",   u"いっとう", u"にとう",
@@ -473,6 +483,8 @@ std::vector<QString> everyEntry()
                                  cardShortOfLines(3),
                                  cardFull(),
                                  cardHelp(),
+                                 cardLineKeys(),
+                                 drawAllButton(),
                                  tier(0),
                                  tier(1),
                                  tier(2),

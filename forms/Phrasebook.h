@@ -122,6 +122,10 @@ QString cardSaveFailed();
 QString cardShortOfLines(int filled);
 QString cardFull();
 QString cardHelp();
+// Heard after a line's name: what its keys do.
+QString cardLineKeys();
+// The card's buttons below the lines; its 当せん確認… is resultsCheck().
+QString drawAllButton();
 
 // --- The card checked against a draw's result
 

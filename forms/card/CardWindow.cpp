@@ -81,8 +81,12 @@ void CardWindow::buildLayout()
         field->setMinimumWidth(
             field->fontMetrics().horizontalAdvance(QStringLiteral("00  00  00  00  00  00")) + 24);
         field->setPlaceholderText(QStringLiteral("（空き）"));
+        // Said instead of the placeholder, which a screen reader takes for
+        // the description when there is none.
+        field->setAccessibleDescription(phrase::cardLineKeys());
         field->installEventFilter(this);
-        label->setBuddy(field);
+        // No buddy: a screen reader would call the field by the letter
+        // beside it ("▶ A") instead of its own name, the line as it stands.
         fields_[static_cast<std::size_t>(i)] = field;
 
         auto *clear = new QPushButton(QStringLiteral("取消"), this);
@@ -117,6 +121,7 @@ void CardWindow::buildLayout()
 
     drawAllButton_ = new QPushButton(QStringLiteral("まとめて当てる"), this);
     drawAllButton_->setObjectName(QStringLiteral("drawAll"));
+    drawAllButton_->setAccessibleName(phrase::drawAllButton());
     drawAllButton_->setAutoDefault(false);
     connect(drawAllButton_, &QPushButton::clicked, this, runtime::guard([this] {
                 if (state_.card().isFull())
@@ -126,6 +131,7 @@ void CardWindow::buildLayout()
             }));
     checkButton_ = new QPushButton(QStringLiteral("当せん確認…"), this);
     checkButton_->setObjectName(QStringLiteral("checkResults"));
+    checkButton_->setAccessibleName(phrase::resultsCheck());
     checkButton_->setAutoDefault(false);
     connect(checkButton_, &QPushButton::clicked, this, runtime::guard([this] { openCheckView(); }));
     cost_ = new QLabel(this);
