@@ -398,6 +398,41 @@ QString resultsCheck()
     return QStringLiteral("とうせん かくにん");
 }
 
+QString resultField(int index)
+{
+    return index < 6 ? QStringLiteral("ほんすうじ %1").arg(index + 1) : QStringLiteral("ボーナスすうじ");
+}
+
+QString mainNumbersLabel()
+{
+    return QStringLiteral("ほんすうじ");
+}
+
+QString bonusLabel()
+{
+    return QStringLiteral("ボーナスすうじ");
+}
+
+QString drawChoice()
+{
+    return QStringLiteral("かい");
+}
+
+QString fromFileButton()
+{
+    return QStringLiteral("ファイルから よむ");
+}
+
+QString checkButton()
+{
+    return QStringLiteral("かくにん");
+}
+
+QString closeButton()
+{
+    return QStringLiteral("とじる");
+}
+
 QString resultNotANumber(const QString &field)
 {
     return field + QStringLiteral(" は すうじでは ありません");
@@ -497,6 +532,14 @@ std::vector<QString> everyEntry()
                                  linesWon(0),
                                  linesWon(2),
                                  resultsCheck(),
+                                 resultField(0),
+                                 resultField(6),
+                                 mainNumbersLabel(),
+                                 bonusLabel(),
+                                 drawChoice(),
+                                 fromFileButton(),
+                                 checkButton(),
+                                 closeButton(),
                                  resultNotANumber(QStringLiteral("ボーナス")),
                                  resultOutOfRange(QStringLiteral("ほんすうじ 3"), 44),
                                  resultRepeated(QStringLiteral("ほんすうじ 2"), 7),
