@@ -7,16 +7,20 @@
 #include "runtime/ErrorGuard.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
 const QColor kFaultBase(255, 220, 220);
+// How long the card may take to get the keyboard back.
+constexpr int kMostWaitedMs = 1000;
 
 } // namespace
 
@@ -28,6 +32,7 @@ ResultsCheckView::ResultsCheckView(DrawState &state, Announcer &announcer, QWidg
     setAccessibleName(phrase::resultsCheck());
     setFont(platform::designFont(platform::kGothicFace, 14));
     buildLayout();
+    parent->installEventFilter(this);
 }
 
 void ResultsCheckView::buildLayout()
@@ -209,12 +214,35 @@ void ResultsCheckView::check()
         showFault(QStringLiteral("カードに埋まっている行がありません"), phrase::cardNothingToCopy());
         return;
     }
-    fault_->clear();
-    if (!state_.checkCard(mainNumbers, (*numbers)[6], payouts_))
+    if (!state_.isIdle())
         return;
-    // The card shows the verdicts, and the keyboard goes back to it.
-    hide();
+    fault_->clear();
+    // The card shows the verdicts, and the keyboard goes back to it first:
+    // a screen reader stops speaking when it follows the keyboard, and would
+    // cut off her reaction, which carries every line's tier.
+    pending_.emplace(mainNumbers, (*numbers)[6]);
+    // Asked for while the view still has it: once the view has gone, the
+    // window manager may have handed the keyboard to the main window.
     parentWidget()->activateWindow();
+    hide();
+    // Checked all the same where the window system gives the card nothing.
+    QTimer::singleShot(kMostWaitedMs, this, runtime::guard([this] { checkPending(); }));
+}
+
+bool ResultsCheckView::eventFilter(QObject *watched, QEvent *event)
+{
+    // Once the focus has followed the card's activation.
+    if (watched == parent() && event->type() == QEvent::WindowActivate && pending_)
+        QTimer::singleShot(0, this, runtime::guard([this] { checkPending(); }));
+    return QDialog::eventFilter(watched, event);
+}
+
+void ResultsCheckView::checkPending()
+{
+    if (!pending_)
+        return;
+    const auto [mainNumbers, bonus] = *std::exchange(pending_, std::nullopt);
+    state_.checkCard(mainNumbers, bonus, payouts_);
 }
 
 void ResultsCheckView::forgetFile()

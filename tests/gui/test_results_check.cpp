@@ -118,7 +118,15 @@ TEST_F(ResultsCheckTest, ATypedInResultGivesEveryLineItsTier)
     }
     keepGrab(view->grab().toImage(), QStringLiteral("results-check-typed.png"));
     recording.appearances.clear();
+    // She reacts once the card has the keyboard back: before, a screen
+    // reader following the keyboard there would cut her words off.
+    QObject watcher;
+    QWidget *activeAtCheck = nullptr;
+    QObject::connect(&state(), &DrawState::cardChecked, &watcher,
+                     [&activeAtCheck] { activeAtCheck = QApplication::activeWindow(); });
     press(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !recording.appearances.isEmpty(); }));
+    EXPECT_EQ(activeAtCheck, card);
     waitUntilIdle();
     keepGrab(card->grab().toImage(), QStringLiteral("card-verdicts.png"));
 
@@ -216,6 +224,7 @@ TEST_F(ResultsCheckTest, AResultsFileFillsTheFieldsAndGivesThePayouts)
     EXPECT_EQ(notices->said.back(), phrase::resultRead(1801));
     view->numberField(0)->setFocus();
     press(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return state().hasVerdicts(); }));
     waitUntilIdle();
     EXPECT_EQ(verdictShown(1), QStringLiteral("2等 12,345,600円"));
     EXPECT_EQ(verdictShown(2), QStringLiteral("4等 6,800円"));
