@@ -9,6 +9,7 @@
 #include "forms/state/DrawState.h"
 #include "platform/Fonts.h"
 #include "runtime/ErrorGuard.h"
+#include "widgets/QuietStates.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -245,11 +246,16 @@ void CardWindow::showCost()
 
 void CardWindow::showFrame()
 {
-    // The lines being drawn flicker with the main window's slots.
+    // The lines being drawn flicker with the main window's slots, without a
+    // word to a screen reader: it would read every frame out of the line
+    // with the keyboard, and her closing remark would wait behind them all.
+    // The lines are told once drawn.
     const std::vector<engine::Line> &frame = state_.frameLines();
     const std::vector<int> &filling = state_.linesBeingFilled();
-    for (std::size_t i = 0; i < filling.size() && i < frame.size(); ++i)
-        fields_[static_cast<std::size_t>(filling[i])]->setText(shownNumbers(frame[i]));
+    widgets::withoutAccessibilityEvents([&] {
+        for (std::size_t i = 0; i < filling.size() && i < frame.size(); ++i)
+            fields_[static_cast<std::size_t>(filling[i])]->setText(shownNumbers(frame[i]));
+    });
 }
 
 void CardWindow::followActivity()
