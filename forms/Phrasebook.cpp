@@ -349,6 +349,16 @@ QString cardHelp()
         "ほぞん。F5 で ぜんぶ よむ、F6 で もどる、Esc で とじる");
 }
 
+QString cardLineKeys()
+{
+    return QStringLiteral("Enter で にゅうりょく");
+}
+
+QString drawAllButton()
+{
+    return QStringLiteral("まとめて あてる");
+}
+
 QString tier(int tier)
 {
     static const char16_t *const names[] = {u"はずれ",   u"いっとう", u"にとう",
@@ -386,6 +396,41 @@ QString linesWon(int lines)
 QString resultsCheck()
 {
     return QStringLiteral("とうせん かくにん");
+}
+
+QString resultField(int index)
+{
+    return index < 6 ? QStringLiteral("ほんすうじ %1").arg(index + 1) : QStringLiteral("ボーナスすうじ");
+}
+
+QString mainNumbersLabel()
+{
+    return QStringLiteral("ほんすうじ");
+}
+
+QString bonusLabel()
+{
+    return QStringLiteral("ボーナスすうじ");
+}
+
+QString drawChoice()
+{
+    return QStringLiteral("かい");
+}
+
+QString fromFileButton()
+{
+    return QStringLiteral("ファイルから よむ");
+}
+
+QString checkButton()
+{
+    return QStringLiteral("かくにん");
+}
+
+QString closeButton()
+{
+    return QStringLiteral("とじる");
 }
 
 QString resultNotANumber(const QString &field)
@@ -473,6 +518,8 @@ std::vector<QString> everyEntry()
                                  cardShortOfLines(3),
                                  cardFull(),
                                  cardHelp(),
+                                 cardLineKeys(),
+                                 drawAllButton(),
                                  tier(0),
                                  tier(1),
                                  tier(2),
@@ -485,6 +532,14 @@ std::vector<QString> everyEntry()
                                  linesWon(0),
                                  linesWon(2),
                                  resultsCheck(),
+                                 resultField(0),
+                                 resultField(6),
+                                 mainNumbersLabel(),
+                                 bonusLabel(),
+                                 drawChoice(),
+                                 fromFileButton(),
+                                 checkButton(),
+                                 closeButton(),
                                  resultNotANumber(QStringLiteral("ボーナス")),
                                  resultOutOfRange(QStringLiteral("ほんすうじ 3"), 44),
                                  resultRepeated(QStringLiteral("ほんすうじ 2"), 7),

@@ -122,6 +122,10 @@ QString cardSaveFailed();
 QString cardShortOfLines(int filled);
 QString cardFull();
 QString cardHelp();
+// Heard after a line's name: what its keys do.
+QString cardLineKeys();
+// The card's buttons below the lines; its 当せん確認… is resultsCheck().
+QString drawAllButton();
 
 // --- The card checked against a draw's result
 
@@ -132,6 +136,16 @@ QString lineVerdict(int index, int tier, std::optional<std::int64_t> yen);
 QString prizeTotal(std::int64_t yen);
 QString linesWon(int lines);
 QString resultsCheck();
+// The view's seven fields: 0..5 the main numbers, 6 the bonus; the labels
+// above them, and the list of a table's draws.
+QString resultField(int index);
+QString mainNumbersLabel();
+QString bonusLabel();
+QString drawChoice();
+// The view's buttons.
+QString fromFileButton();
+QString checkButton();
+QString closeButton();
 // A number typed into the result's fields, refused, and why.
 QString resultNotANumber(const QString &field);
 QString resultOutOfRange(const QString &field, int number);

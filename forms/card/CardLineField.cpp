@@ -1,5 +1,6 @@
 #include "forms/card/CardLineField.h"
 
+#include <QFocusEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -21,6 +22,19 @@ void CardLineField::setRings(const std::array<Ring, 6> &rings)
         return;
     rings_ = rings;
     update();
+}
+
+void CardLineField::focusInEvent(QFocusEvent *event)
+{
+    // A line reached by Tab is not selected whole unless it is being typed
+    // into: a screen reader would read the selection out before the line's
+    // name, and "unselected" as the focus leaves.
+    if (isReadOnly() && (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)) {
+        QFocusEvent plain(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&plain);
+        return;
+    }
+    QLineEdit::focusInEvent(event);
 }
 
 void CardLineField::paintEvent(QPaintEvent *event)

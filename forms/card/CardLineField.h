@@ -19,6 +19,7 @@ public:
     const std::array<Ring, 6> &rings() const { return rings_; }
 
 protected:
+    void focusInEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

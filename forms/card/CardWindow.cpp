@@ -9,6 +9,7 @@
 #include "forms/state/DrawState.h"
 #include "platform/Fonts.h"
 #include "runtime/ErrorGuard.h"
+#include "widgets/QuietStates.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -82,8 +83,12 @@ void CardWindow::buildLayout()
         field->setPlaceholderText(QStringLiteral("（空き）"));
         // The card's own menu, but for the typing's while a line is edited.
         field->setContextMenuPolicy(Qt::NoContextMenu);
+        // Said instead of the placeholder, which a screen reader takes for
+        // the description when there is none.
+        field->setAccessibleDescription(phrase::cardLineKeys());
         field->installEventFilter(this);
-        label->setBuddy(field);
+        // No buddy: a screen reader would call the field by the letter
+        // beside it ("▶ A") instead of its own name, the line as it stands.
         fields_[static_cast<std::size_t>(i)] = field;
 
         auto *clear = new QPushButton(QStringLiteral("取消"), this);
@@ -119,6 +124,7 @@ void CardWindow::buildLayout()
 
     drawAllButton_ = new QPushButton(QStringLiteral("まとめて当てる"), this);
     drawAllButton_->setObjectName(QStringLiteral("drawAll"));
+    drawAllButton_->setAccessibleName(phrase::drawAllButton());
     drawAllButton_->setAutoDefault(false);
     connect(drawAllButton_, &QPushButton::clicked, this, runtime::guard([this] {
                 if (state_.card().isFull())
@@ -128,6 +134,7 @@ void CardWindow::buildLayout()
             }));
     checkButton_ = new QPushButton(QStringLiteral("当せん確認…"), this);
     checkButton_->setObjectName(QStringLiteral("checkResults"));
+    checkButton_->setAccessibleName(phrase::resultsCheck());
     checkButton_->setAutoDefault(false);
     connect(checkButton_, &QPushButton::clicked, this, runtime::guard([this] { openCheckView(); }));
     // As wide as they will ever be, as the verdicts are.
@@ -245,11 +252,16 @@ void CardWindow::showCost()
 
 void CardWindow::showFrame()
 {
-    // The lines being drawn flicker with the main window's slots.
+    // The lines being drawn flicker with the main window's slots, without a
+    // word to a screen reader: it would read every frame out of the line
+    // with the keyboard, and her closing remark would wait behind them all.
+    // The lines are told once drawn.
     const std::vector<engine::Line> &frame = state_.frameLines();
     const std::vector<int> &filling = state_.linesBeingFilled();
-    for (std::size_t i = 0; i < filling.size() && i < frame.size(); ++i)
-        fields_[static_cast<std::size_t>(filling[i])]->setText(shownNumbers(frame[i]));
+    widgets::withoutAccessibilityEvents([&] {
+        for (std::size_t i = 0; i < filling.size() && i < frame.size(); ++i)
+            fields_[static_cast<std::size_t>(filling[i])]->setText(shownNumbers(frame[i]));
+    });
 }
 
 void CardWindow::followActivity()

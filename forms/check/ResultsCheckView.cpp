@@ -7,16 +7,20 @@
 #include "runtime/ErrorGuard.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
 const QColor kFaultBase(255, 220, 220);
+// How long the card may take to get the keyboard back.
+constexpr int kMostWaitedMs = 1000;
 
 } // namespace
 
@@ -28,6 +32,7 @@ ResultsCheckView::ResultsCheckView(DrawState &state, Announcer &announcer, QWidg
     setAccessibleName(phrase::resultsCheck());
     setFont(platform::designFont(platform::kGothicFace, 14));
     buildLayout();
+    parent->installEventFilter(this);
 }
 
 void ResultsCheckView::buildLayout()
@@ -35,14 +40,15 @@ void ResultsCheckView::buildLayout()
     auto *numbers = new QGridLayout;
     numbers->setHorizontalSpacing(4);
     auto *mainLabel = new QLabel(QStringLiteral("本数字"), this);
+    mainLabel->setAccessibleName(phrase::mainNumbersLabel());
     auto *bonusLabel = new QLabel(QStringLiteral("ボーナス数字"), this);
+    bonusLabel->setAccessibleName(phrase::bonusLabel());
     numbers->addWidget(mainLabel, 0, 0, 1, 6);
     numbers->addWidget(bonusLabel, 0, 7);
     for (int i = 0; i < 7; ++i) {
         auto *field = new QLineEdit(this);
         field->setObjectName(i < 6 ? QStringLiteral("main%1").arg(i + 1) : QStringLiteral("bonus"));
-        field->setAccessibleName(i < 6 ? QStringLiteral("ほんすうじ %1").arg(i + 1)
-                                       : QStringLiteral("ボーナスすうじ"));
+        field->setAccessibleName(phrase::resultField(i));
         field->setMaxLength(4);
         field->setAlignment(Qt::AlignCenter);
         field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("４３")) + 16);
@@ -55,14 +61,14 @@ void ResultsCheckView::buildLayout()
     }
     // A gap between the main numbers and the bonus.
     numbers->setColumnMinimumWidth(6, 12);
-    mainLabel->setBuddy(fields_[0]);
-    bonusLabel->setBuddy(fields_[6]);
+    // No buddies: a screen reader would call the first field by the label
+    // above it and not by its own name with its place.
 
     drawShown_ = new QLabel(this);
     drawShown_->setObjectName(QStringLiteral("drawShown"));
     drawChoice_ = new QComboBox(this);
     drawChoice_->setObjectName(QStringLiteral("drawChoice"));
-    drawChoice_->setAccessibleName(QStringLiteral("かい"));
+    drawChoice_->setAccessibleName(phrase::drawChoice());
     drawChoice_->hide();
     connect(drawChoice_, &QComboBox::activated, this,
             [this](int index) { runtime::guarded([&] { showDraw(index); }); });
@@ -80,14 +86,17 @@ void ResultsCheckView::buildLayout()
 
     fileButton_ = new QPushButton(QStringLiteral("ファイルから…"), this);
     fileButton_->setObjectName(QStringLiteral("fromFile"));
+    fileButton_->setAccessibleName(phrase::fromFileButton());
     fileButton_->setAutoDefault(false);
     connect(fileButton_, &QPushButton::clicked, this, runtime::guard([this] { loadFile(); }));
     checkButton_ = new QPushButton(QStringLiteral("確認"), this);
     checkButton_->setObjectName(QStringLiteral("check"));
+    checkButton_->setAccessibleName(phrase::checkButton());
     checkButton_->setDefault(true);
     connect(checkButton_, &QPushButton::clicked, this, runtime::guard([this] { check(); }));
     auto *close = new QPushButton(QStringLiteral("閉じる"), this);
     close->setObjectName(QStringLiteral("close"));
+    close->setAccessibleName(phrase::closeButton());
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     auto *buttons = new QHBoxLayout;
@@ -205,12 +214,35 @@ void ResultsCheckView::check()
         showFault(QStringLiteral("カードに埋まっている行がありません"), phrase::cardNothingToCopy());
         return;
     }
-    fault_->clear();
-    if (!state_.checkCard(mainNumbers, (*numbers)[6], payouts_))
+    if (!state_.isIdle())
         return;
-    // The card shows the verdicts, and the keyboard goes back to it.
-    hide();
+    fault_->clear();
+    // The card shows the verdicts, and the keyboard goes back to it first:
+    // a screen reader stops speaking when it follows the keyboard, and would
+    // cut off her reaction, which carries every line's tier.
+    pending_.emplace(mainNumbers, (*numbers)[6]);
+    // Asked for while the view still has it: once the view has gone, the
+    // window manager may have handed the keyboard to the main window.
     parentWidget()->activateWindow();
+    hide();
+    // Checked all the same where the window system gives the card nothing.
+    QTimer::singleShot(kMostWaitedMs, this, runtime::guard([this] { checkPending(); }));
+}
+
+bool ResultsCheckView::eventFilter(QObject *watched, QEvent *event)
+{
+    // Once the focus has followed the card's activation.
+    if (watched == parent() && event->type() == QEvent::WindowActivate && pending_)
+        QTimer::singleShot(0, this, runtime::guard([this] { checkPending(); }));
+    return QDialog::eventFilter(watched, event);
+}
+
+void ResultsCheckView::checkPending()
+{
+    if (!pending_)
+        return;
+    const auto [mainNumbers, bonus] = *std::exchange(pending_, std::nullopt);
+    state_.checkCard(mainNumbers, bonus, payouts_);
 }
 
 void ResultsCheckView::forgetFile()

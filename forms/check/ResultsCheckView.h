@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class Announcer;
@@ -42,8 +43,13 @@ public:
     // One of a table's draws, by its place in the list (the latest first).
     void showDraw(int index);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void buildLayout();
+    // The result Enter took, checked once the card has the keyboard back.
+    void checkPending();
     // A field's text, judged as it is typed; empty counts as not yet typed.
     void judgeField(int index);
     // The fault of field `index`, or an empty string.
@@ -65,4 +71,5 @@ private:
     std::array<results::TierPayout, 5> payouts_{};
     QString lastFile_;
     bool filling_ = false;
+    std::optional<std::pair<engine::Line, int>> pending_;
 };

@@ -9,6 +9,7 @@
 #   speech_init                           # buses, sound, speech, Orca; exports QT_ACCESSIBILITY
 #   mark=$(speech_mark)                   # the log position before an action
 #   press F6                              # xdotool key, logged: a cut it causes is the user's
+#   type_keys '3 9'                       # xdotool type, logged the same way
 #   heard_to_end_since "$mark" 'REGEX' 30 # waits until a matching message ENDed
 #   speech_fate "$mark" 'REGEX'           # heard / cut / cancelled / pending / none
 #   unwarranted_cancels 0                 # messages cut by anything but a key pressed
@@ -130,6 +131,18 @@ press()
 {
     printf '%s KEY %s\n' "$(date +%s.%3N)" "$*" >>"$E2E_SPEECH_LOG"
     xdotool key "$@"
+}
+
+# type_keys TEXT: types TEXT as the user does, a key at a time, each noted
+# in the speech log as press notes its keys.
+type_keys()
+{
+    local text=$* i
+    for ((i = 0; i < ${#text}; i++)); do
+        printf '%s KEY type %s\n' "$(date +%s.%3N)" "${text:i:1}" >>"$E2E_SPEECH_LOG"
+        xdotool type -- "${text:i:1}"
+        sleep 0.15
+    done
 }
 
 # speech_table MARK: one line per message sent after MARK, in order:

@@ -236,6 +236,12 @@ TEST_F(CardTest, ALineIsWrittenByHandAndCheckedWhereItIsTyped)
     EXPECT_EQ(card->lineField(1)->text(), QStringLiteral("01  07  09  21  33  43"));
     EXPECT_EQ(card->lineField(1)->accessibleName(), QStringLiteral("B 1、7、9、21、33、43"));
     EXPECT_EQ(notices->said.back(), QStringLiteral("B 1、7、9、21、33、43"));
+    // Come back to by Tab, the line is not selected whole: a screen reader
+    // would read the selection out before the line's name.
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), card->lineField(1));
+    EXPECT_FALSE(card->lineField(1)->hasSelectedText());
 
     struct Refused {
         const char *typed;

@@ -13,14 +13,17 @@
 #include "forms/card/CardWindow.h"
 #include "forms/check/ResultsCheckView.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -99,7 +102,15 @@ TEST_F(ResultsCheckTest, ATypedInResultGivesEveryLineItsTier)
     }
     keepGrab(view->grab().toImage(), QStringLiteral("results-check-typed.png"));
     recording.appearances.clear();
+    // She reacts once the card has the keyboard back: before, a screen
+    // reader following the keyboard there would cut her words off.
+    QObject watcher;
+    QWidget *activeAtCheck = nullptr;
+    QObject::connect(&state(), &DrawState::cardChecked, &watcher,
+                     [&activeAtCheck] { activeAtCheck = QApplication::activeWindow(); });
     press(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !recording.appearances.isEmpty(); }));
+    EXPECT_EQ(activeAtCheck, card);
     waitUntilIdle();
     keepGrab(card->grab().toImage(), QStringLiteral("card-verdicts.png"));
 
@@ -197,6 +208,7 @@ TEST_F(ResultsCheckTest, AResultsFileFillsTheFieldsAndGivesThePayouts)
     EXPECT_EQ(notices->said.back(), phrase::resultRead(1801));
     view->numberField(0)->setFocus();
     press(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return state().hasVerdicts(); }));
     waitUntilIdle();
     EXPECT_EQ(verdictShown(1), QStringLiteral("2等 12,345,600円"));
     EXPECT_EQ(verdictShown(2), QStringLiteral("4等 6,800円"));
@@ -276,6 +288,50 @@ TEST_F(ResultsCheckTest, ABadFileChangesNothing)
         EXPECT_TRUE(view->numberField(1)->text().isEmpty());
         EXPECT_FALSE(state().hasVerdicts());
     }
+}
+
+// What a screen reader says of each control Tab reaches on the card and in
+// the view, and of the two windows: the control's own name, not that of a
+// label beside it, and its description, all in kana, which the Japanese
+// voice reads; a kanji it spells out as a foreign letter. Checked with the
+// lines' tiers in their names.
+TEST_F(ResultsCheckTest, EveryControlIsHeardByItsOwnNameInKana)
+{
+    writeKnownLines();
+    ResultsCheckView *view = openView();
+    ASSERT_NE(view, nullptr);
+    const QString result[] = {"3", "11", "19", "25", "33", "41", "7"};
+    for (int i = 0; i < 7; ++i)
+        view->numberField(i)->setText(result[i]);
+    view->check();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return state().hasVerdicts(); }));
+    waitUntilIdle();
+
+    const QRegularExpression kanji(QStringLiteral("[\\x{3400}-\\x{4DBF}\\x{4E00}-\\x{9FFF}]"));
+    int controls = 0;
+    for (QWidget *window : {static_cast<QWidget *>(card), static_cast<QWidget *>(view)}) {
+        QList<QWidget *> heard = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        heard.erase(std::remove_if(heard.begin(), heard.end(),
+                                   [](const QWidget *w) { return !(w->focusPolicy() & Qt::TabFocus); }),
+                    heard.end());
+        heard.prepend(window);
+        for (QWidget *w : heard) {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+            ASSERT_NE(a, nullptr);
+            const QString name = a->text(QAccessible::Name);
+            SCOPED_TRACE((w->objectName() + QStringLiteral(" ") + name).toStdString());
+            EXPECT_FALSE(name.isEmpty());
+            EXPECT_FALSE(name.contains(kanji));
+            EXPECT_FALSE(a->text(QAccessible::Description).contains(kanji))
+                << a->text(QAccessible::Description).toStdString();
+            EXPECT_TRUE(a->relations(QAccessible::Label).isEmpty());
+            ++controls;
+        }
+    }
+    // Five lines with their 取消, the two buttons; seven fields, the list of
+    // draws and three buttons; the windows.
+    EXPECT_EQ(controls, 12 + 11 + 2);
+    EXPECT_EQ(card->lineField(1)->accessibleName(), QStringLiteral("B 3、7、11、19、25、33。にとう"));
 }
 
 } // namespace
