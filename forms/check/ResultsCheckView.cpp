@@ -54,7 +54,13 @@ void ResultsCheckView::buildLayout()
         field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("４３")) + 16);
         connect(field, &QLineEdit::textEdited, this, runtime::guard([this, i] {
                     forgetFile();
-                    judgeField(i);
+                    judgeField(i, true);
+                }));
+        // A repeat left open while a second digit might follow is judged
+        // once the field is left.
+        connect(field, &QLineEdit::editingFinished, this, runtime::guard([this, i] {
+                    if (mayGrow(i))
+                        judgeField(i, false);
                 }));
         fields_[static_cast<std::size_t>(i)] = field;
         numbers->addWidget(field, 1, i < 6 ? i : 7);
@@ -121,7 +127,14 @@ void ResultsCheckView::open()
     fields_[0]->setFocus(Qt::OtherFocusReason);
 }
 
-QString ResultsCheckView::faultOf(int index, QString *heard) const
+bool ResultsCheckView::mayGrow(int index) const
+{
+    // 1 to 4 may be the first digit of 10..43.
+    const QString text = fields_[static_cast<std::size_t>(index)]->text().trimmed();
+    return text.size() == 1 && text[0].digitValue() >= 1 && text[0].digitValue() <= 4;
+}
+
+QString ResultsCheckView::faultOf(int index, QString *heard, bool whileTyping) const
 {
     const QString text = fields_[static_cast<std::size_t>(index)]->text().trimmed();
     const QString shownName =
@@ -143,6 +156,8 @@ QString ResultsCheckView::faultOf(int index, QString *heard) const
         *heard = phrase::resultOutOfRange(spokenName, value);
         return QStringLiteral("%1 の %2 は 1～43 の外です").arg(shownName).arg(value);
     }
+    if (whileTyping && mayGrow(index))
+        return {};
     for (int other = 0; other < index; ++other) {
         QString ignored;
         const QString otherText = fields_[static_cast<std::size_t>(other)]->text().trimmed();
@@ -159,10 +174,10 @@ QString ResultsCheckView::faultOf(int index, QString *heard) const
     return {};
 }
 
-void ResultsCheckView::judgeField(int index)
+void ResultsCheckView::judgeField(int index, bool whileTyping)
 {
     QString heard;
-    const QString shown = faultOf(index, &heard);
+    const QString shown = faultOf(index, &heard, whileTyping);
     QLineEdit *field = fields_[static_cast<std::size_t>(index)];
     QPalette colours = field->palette();
     colours.setColor(QPalette::Base, shown.isEmpty() ? palette().color(QPalette::Base) : kFaultBase);

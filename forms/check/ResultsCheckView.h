@@ -50,10 +50,13 @@ private:
     void buildLayout();
     // The result Enter took, checked once the card has the keyboard back.
     void checkPending();
-    // A field's text, judged as it is typed; empty counts as not yet typed.
-    void judgeField(int index);
+    // A field's text, judged as it is typed (a repeat then only where no
+    // second digit could follow) or once left; empty counts as not yet typed.
+    void judgeField(int index, bool whileTyping);
     // The fault of field `index`, or an empty string.
-    QString faultOf(int index, QString *heard) const;
+    QString faultOf(int index, QString *heard, bool whileTyping = false) const;
+    // The field holds one digit that a second could make another number.
+    bool mayGrow(int index) const;
     void showFault(const QString &shown, const QString &heard);
     // The user typed: whatever a file said of payouts no longer holds.
     void forgetFile();

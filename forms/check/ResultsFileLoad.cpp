@@ -68,7 +68,7 @@ void ResultsCheckView::showDraw(int index)
     numberField(6)->setText(QString::number(draw.bonus));
     filling_ = false;
     for (int i = 0; i < 7; ++i)
-        judgeField(i);
+        judgeField(i, false);
     payouts_ = draw.payouts;
     drawShown_->setText(draws_.size() > 1 ? QString() : drawTitle(draw));
     drawChoice_->setCurrentIndex(index);

@@ -177,6 +177,23 @@ TEST_F(ResultsCheckTest, FaultsAreRefusedAsTheyAreTypedAndNothingIsChecked)
         EXPECT_FALSE(state().hasVerdicts());
         view->numberField(c.field)->clear();
     }
+    // A first digit that a second may turn into another number is no repeat
+    // yet: 1 beside a 12 being typed says nothing, a 1 left behind does.
+    view->numberField(3)->setFocus();
+    typeText(QStringLiteral("1"));
+    view->numberField(4)->setFocus();
+    notices->said.clear();
+    typeText(QStringLiteral("12"));
+    EXPECT_TRUE(notices->said.empty());
+    EXPECT_TRUE(fault->text().isEmpty());
+    view->numberField(4)->clear();
+    typeText(QStringLiteral("1"));
+    EXPECT_TRUE(notices->said.empty());
+    press(Qt::Key_Tab);
+    EXPECT_EQ(fault->text(), QStringLiteral("本数字5 の 1 はほかの数字と同じです"));
+    view->numberField(3)->clear();
+    view->numberField(4)->clear();
+
     // Empty fields: Enter says what is missing and goes to the first.
     press(Qt::Key_Return);
     EXPECT_EQ(notices->said.back(), phrase::resultIncomplete());
