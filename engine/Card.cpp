@@ -32,16 +32,16 @@ std::vector<int> Card::emptyLines() const
     return empty;
 }
 
-bool Card::holdsElsewhere(const Line &candidate, int except) const
+int Card::indexHolding(const Line &candidate, int except) const
 {
     // The lines are kept sorted; the candidate may come in any order.
     Line sorted = candidate;
     std::sort(sorted.begin(), sorted.end());
     for (int index = 0; index < kCardLines; ++index) {
         if (index != except && line(index) == sorted)
-            return true;
+            return index;
     }
-    return false;
+    return -1;
 }
 
 std::vector<Line> Card::linesExcept(int except) const

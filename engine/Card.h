@@ -38,8 +38,13 @@ public:
     // The empty lines, in order A..E.
     std::vector<int> emptyLines() const;
 
-    // Whether a line other than `except` holds `candidate`.
-    bool holdsElsewhere(const Line &candidate, int except = -1) const;
+    // The line other than `except` that holds `candidate` (in any order),
+    // -1 for none.
+    int indexHolding(const Line &candidate, int except = -1) const;
+    bool holdsElsewhere(const Line &candidate, int except = -1) const
+    {
+        return indexHolding(candidate, except) >= 0;
+    }
     // The filled lines other than `except`.
     std::vector<Line> linesExcept(int except = -1) const;
 

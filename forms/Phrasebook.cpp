@@ -1,5 +1,7 @@
 #include "forms/Phrasebook.h"
 
+#include "engine/Card.h"
+
 #include <QLocale>
 
 #include <array>
@@ -249,7 +251,7 @@ namespace {
 
 QString letter(int index)
 {
-    return QString(QChar(u'A' + index));
+    return QString(QChar(engine::lineLetter(index)));
 }
 
 } // namespace

@@ -131,10 +131,7 @@ void CardWindow::keyPressEvent(QKeyEvent *event)
         } else if (event->matches(QKeySequence::Save)) {
             saveLines();
         } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::ControlModifier) {
-            if (state_.card().isFull())
-                tell(QStringLiteral("空いている行がありません"), phrase::cardFull());
-            else
-                state_.startDrawAll();
+            drawAllLines();
         } else if (key == Qt::Key_F1 && modifiers == Qt::NoModifier) {
             announcer_.say(phrase::cardHelp());
         } else if (key == Qt::Key_F5 && modifiers == Qt::NoModifier) {

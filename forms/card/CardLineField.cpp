@@ -29,7 +29,8 @@ void CardLineField::focusInEvent(QFocusEvent *event)
     // A line reached by Tab is not selected whole unless it is being typed
     // into: a screen reader would read the selection out before the line's
     // name, and "unselected" as the focus leaves.
-    if (isReadOnly() && (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)) {
+    if (isReadOnly() &&
+        (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)) {
         QFocusEvent plain(event->type(), Qt::OtherFocusReason);
         QLineEdit::focusInEvent(&plain);
         return;

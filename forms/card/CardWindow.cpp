@@ -126,12 +126,7 @@ void CardWindow::buildLayout()
     drawAllButton_->setObjectName(QStringLiteral("drawAll"));
     drawAllButton_->setAccessibleName(phrase::drawAllButton());
     drawAllButton_->setAutoDefault(false);
-    connect(drawAllButton_, &QPushButton::clicked, this, runtime::guard([this] {
-                if (state_.card().isFull())
-                    tell(QStringLiteral("空いている行がありません"), phrase::cardFull());
-                else
-                    state_.startDrawAll();
-            }));
+    connect(drawAllButton_, &QPushButton::clicked, this, runtime::guard([this] { drawAllLines(); }));
     checkButton_ = new QPushButton(QStringLiteral("当せん確認…"), this);
     checkButton_->setObjectName(QStringLiteral("checkResults"));
     checkButton_->setAccessibleName(phrase::resultsCheck());
@@ -282,6 +277,14 @@ void CardWindow::tellFilled(const std::vector<int> &filled, int wanted)
             phrase::cardShortOfLines(static_cast<int>(filled.size())));
     else
         note_->clear();
+}
+
+void CardWindow::drawAllLines()
+{
+    if (state_.card().isFull())
+        tell(QStringLiteral("空いている行がありません"), phrase::cardFull());
+    else
+        state_.startDrawAll();
 }
 
 void CardWindow::tell(const QString &shown, const QString &heard)

@@ -74,6 +74,8 @@ private:
     void showPrizeTotal();
     void followActivity();
     void showFrame();
+    // まとめて当てる: every empty line in one draw, or why not.
+    void drawAllLines();
     void tellFilled(const std::vector<int> &filled, int wanted);
     // A short note below the lines, heard as well.
     void tell(const QString &shown, const QString &heard);

@@ -127,6 +127,22 @@ void ResultsCheckView::open()
     fields_[0]->setFocus(Qt::OtherFocusReason);
 }
 
+std::optional<int> ResultsCheckView::typedNumber(int index) const
+{
+    const QString text = fields_[static_cast<std::size_t>(index)]->text().trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    int value = 0;
+    for (const QChar c : text) {
+        const bool halfWidth = c >= u'0' && c <= u'9';
+        const bool fullWidth = c.unicode() >= 0xFF10 && c.unicode() <= 0xFF19;
+        if (!halfWidth && !fullWidth)
+            return std::nullopt;
+        value = std::min(value * 10 + c.digitValue(), 999);
+    }
+    return value;
+}
+
 bool ResultsCheckView::mayGrow(int index) const
 {
     // 1 to 4 may be the first digit of 10..43.
@@ -142,16 +158,12 @@ QString ResultsCheckView::faultOf(int index, QString *heard, bool whileTyping) c
     const QString spokenName = fields_[static_cast<std::size_t>(index)]->accessibleName();
     if (text.isEmpty())
         return {};
-    int value = 0;
-    for (const QChar c : text) {
-        const bool halfWidth = c >= u'0' && c <= u'9';
-        const bool fullWidth = c.unicode() >= 0xFF10 && c.unicode() <= 0xFF19;
-        if (!halfWidth && !fullWidth) {
-            *heard = phrase::resultNotANumber(spokenName);
-            return QStringLiteral("%1 は数字ではありません").arg(shownName);
-        }
-        value = std::min(value * 10 + c.digitValue(), 999);
+    const std::optional<int> typed = typedNumber(index);
+    if (!typed) {
+        *heard = phrase::resultNotANumber(spokenName);
+        return QStringLiteral("%1 は数字ではありません").arg(shownName);
     }
+    const int value = *typed;
     if (value < 1 || value > 43) {
         *heard = phrase::resultOutOfRange(spokenName, value);
         return QStringLiteral("%1 の %2 は 1～43 の外です").arg(shownName).arg(value);
@@ -160,15 +172,9 @@ QString ResultsCheckView::faultOf(int index, QString *heard, bool whileTyping) c
         return {};
     for (int other = 0; other < index; ++other) {
         QString ignored;
-        const QString otherText = fields_[static_cast<std::size_t>(other)]->text().trimmed();
-        if (faultOf(other, &ignored).isEmpty() && !otherText.isEmpty()) {
-            int otherValue = 0;
-            for (const QChar c : otherText)
-                otherValue = otherValue * 10 + c.digitValue();
-            if (otherValue == value) {
-                *heard = phrase::resultRepeated(spokenName, value);
-                return QStringLiteral("%1 の %2 はほかの数字と同じです").arg(shownName).arg(value);
-            }
+        if (typedNumber(other) == value && faultOf(other, &ignored).isEmpty()) {
+            *heard = phrase::resultRepeated(spokenName, value);
+            return QStringLiteral("%1 の %2 はほかの数字と同じです").arg(shownName).arg(value);
         }
     }
     return {};
@@ -210,10 +216,7 @@ std::optional<std::array<int, 7>> ResultsCheckView::numbersOrSaid()
             field->setFocus(Qt::OtherFocusReason);
             return std::nullopt;
         }
-        int value = 0;
-        for (const QChar c : field->text().trimmed())
-            value = value * 10 + c.digitValue();
-        numbers[static_cast<std::size_t>(i)] = value;
+        numbers[static_cast<std::size_t>(i)] = *typedNumber(i);
     }
     return numbers;
 }

@@ -55,6 +55,9 @@ private:
     void judgeField(int index, bool whileTyping);
     // The fault of field `index`, or an empty string.
     QString faultOf(int index, QString *heard, bool whileTyping = false) const;
+    // The number in field `index`, digits of either width (at most 999);
+    // none while it is empty or holds anything else.
+    std::optional<int> typedNumber(int index) const;
     // The field holds one digit that a second could make another number.
     bool mayGrow(int index) const;
     void showFault(const QString &shown, const QString &heard);

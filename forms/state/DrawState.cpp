@@ -421,10 +421,7 @@ bool DrawState::writeCardLine(int index, const engine::Line &line)
         return false;
     engine::Line sorted = line;
     std::sort(sorted.begin(), sorted.end());
-    if (card_.holdsElsewhere(sorted, index)) {
-        int other = 0;
-        while (other < engine::kCardLines && (other == index || card_.line(other) != sorted))
-            ++other;
+    if (const int other = card_.indexHolding(sorted, index); other >= 0) {
         prompt_.beep(runtime::BeepKind::Error);
         prompt_.showMessage(
             QStringLiteral(" 同じ番号は、もう%1の行にあるで").arg(QChar(engine::lineLetter(other))));
