@@ -292,8 +292,19 @@ TEST_F(ResultsCheckTest, ABadFileChangesNothing)
     }
     const QString fifo = dir.filePath(QStringLiteral("pipe"));
     ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
-    for (const QString &path :
-         {notResults, fifo, QStringLiteral(ZAWAMORI_TEST_DATA "/results-corpus/bad-repeated.csv")}) {
+    const QString zeros = dir.filePath(QStringLiteral("zeros.txt"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zeros));
+    // The bank's file in Shift_JIS, cut after the first byte of a two-byte
+    // character.
+    const QString cut = dir.filePath(QStringLiteral("cut.txt"));
+    {
+        QFile file(cut);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\x91\xe6"
+                   "1801\x89\xf1\n\x96\x7b\x90\x94\x8e\x9a,03,11,19,25,33,41,\x83");
+    }
+    for (const QString &path : {notResults, fifo, zeros, cut,
+                                QStringLiteral(ZAWAMORI_TEST_DATA "/results-corpus/bad-repeated.csv")}) {
         SCOPED_TRACE(path.toStdString());
         prompt.clear();
         prompt.fileAnswers = {path};
