@@ -9,6 +9,7 @@
 #include "forms/state/DrawState.h"
 #include "platform/Fonts.h"
 #include "runtime/ErrorGuard.h"
+#include "widgets/PushButton.h"
 #include "widgets/QuietStates.h"
 
 #include <QCloseEvent>
@@ -91,10 +92,9 @@ void CardWindow::buildLayout()
         // beside it ("▶ A") instead of its own name, the line as it stands.
         fields_[static_cast<std::size_t>(i)] = field;
 
-        auto *clear = new QPushButton(QStringLiteral("取消"), this);
+        auto *clear = new widgets::PushButton(QStringLiteral("取消"), this);
         clear->setObjectName(QStringLiteral("clear%1").arg(letter));
         clear->setAccessibleName(phrase::cardLineCleared(i));
-        clear->setAutoDefault(false);
         connect(clear, &QPushButton::clicked, this, runtime::guard([this, i] { clearLine(i); }));
         clearButtons_[static_cast<std::size_t>(i)] = clear;
 
@@ -122,15 +122,13 @@ void CardWindow::buildLayout()
         lines->addWidget(fault, 2 * i + 1, 1, 1, 3);
     }
 
-    drawAllButton_ = new QPushButton(QStringLiteral("まとめて当てる"), this);
+    drawAllButton_ = new widgets::PushButton(QStringLiteral("まとめて当てる"), this);
     drawAllButton_->setObjectName(QStringLiteral("drawAll"));
     drawAllButton_->setAccessibleName(phrase::drawAllButton());
-    drawAllButton_->setAutoDefault(false);
     connect(drawAllButton_, &QPushButton::clicked, this, runtime::guard([this] { drawAllLines(); }));
-    checkButton_ = new QPushButton(QStringLiteral("当せん確認…"), this);
+    checkButton_ = new widgets::PushButton(QStringLiteral("当せん確認…"), this);
     checkButton_->setObjectName(QStringLiteral("checkResults"));
     checkButton_->setAccessibleName(phrase::resultsCheck());
-    checkButton_->setAutoDefault(false);
     connect(checkButton_, &QPushButton::clicked, this, runtime::guard([this] { openCheckView(); }));
     // As wide as they will ever be, as the verdicts are.
     cost_ = new QLabel(this);

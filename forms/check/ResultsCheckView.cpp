@@ -5,6 +5,7 @@
 #include "forms/state/DrawState.h"
 #include "platform/Fonts.h"
 #include "runtime/ErrorGuard.h"
+#include "widgets/PushButton.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -90,20 +91,18 @@ void ResultsCheckView::buildLayout()
     fault_->setPalette(red);
     fault_->setWordWrap(true);
 
-    fileButton_ = new QPushButton(QStringLiteral("ファイルから…"), this);
+    fileButton_ = new widgets::PushButton(QStringLiteral("ファイルから…"), this);
     fileButton_->setObjectName(QStringLiteral("fromFile"));
     fileButton_->setAccessibleName(phrase::fromFileButton());
-    fileButton_->setAutoDefault(false);
     connect(fileButton_, &QPushButton::clicked, this, runtime::guard([this] { loadFile(); }));
     checkButton_ = new QPushButton(QStringLiteral("確認"), this);
     checkButton_->setObjectName(QStringLiteral("check"));
     checkButton_->setAccessibleName(phrase::checkButton());
     checkButton_->setDefault(true);
     connect(checkButton_, &QPushButton::clicked, this, runtime::guard([this] { check(); }));
-    auto *close = new QPushButton(QStringLiteral("閉じる"), this);
+    auto *close = new widgets::PushButton(QStringLiteral("閉じる"), this);
     close->setObjectName(QStringLiteral("close"));
     close->setAccessibleName(phrase::closeButton());
-    close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(fileButton_);

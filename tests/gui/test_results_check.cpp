@@ -274,6 +274,45 @@ TEST_F(ResultsCheckTest, TheLargestAmountsFitTheCardAsItOpened)
     EXPECT_EQ(card->frameGeometry().width(), openedWidth);
 }
 
+// Return and keypad Enter press the focused button of the card and of the
+// view, and only that one: 取消 empties its line, 当せん確認… opens the
+// view, ファイルから… asks for a file and 閉じる closes the view.
+TEST_F(ResultsCheckTest, ReturnAndKeypadEnterPressTheFocusedButton)
+{
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
+        const int key = modifiers == Qt::KeypadModifier ? Qt::Key_Enter : Qt::Key_Return;
+        SCOPED_TRACE(key == Qt::Key_Enter ? "keypad Enter" : "Return");
+        writeKnownLines();
+        activate(card);
+        card->findChild<QPushButton *>(QStringLiteral("clearB"))->setFocus();
+        press(key, modifiers);
+        EXPECT_FALSE(state().card().isFilled(1));
+        EXPECT_TRUE(state().card().isFilled(0));
+
+        card->findChild<QPushButton *>(QStringLiteral("checkResults"))->setFocus();
+        press(key, modifiers);
+        ResultsCheckView *view = card->checkView();
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+        ASSERT_TRUE(becomesActive(view));
+
+        prompt.clear();
+        view->findChild<QPushButton *>(QStringLiteral("fromFile"))->setFocus();
+        press(key, modifiers);
+        EXPECT_EQ(prompt.fileDialogTitles.size(), 1);
+        EXPECT_TRUE(prompt.messages.isEmpty());
+        EXPECT_FALSE(state().hasVerdicts());
+
+        view->findChild<QPushButton *>(QStringLiteral("close"))->setFocus();
+        press(key, modifiers);
+        EXPECT_FALSE(view->isVisible());
+        EXPECT_FALSE(state().hasVerdicts());
+        for (int i = 0; i < 5; ++i)
+            state().clearCardLine(i);
+    }
+}
+
 // A file that is not a results file, or not a file at all, is refused with
 // its name and what is wrong; nothing in the view or the card changes.
 TEST_F(ResultsCheckTest, ABadFileChangesNothing)
