@@ -21,6 +21,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 // Room between the card and the windows it stands beside.
@@ -298,12 +301,24 @@ void CardWindow::open(const std::vector<QRect> &taken, const QMargins &frame)
         placed_ = true;
         adjustSize();
         const QScreen *on = screen();
+        // With room for the one fault that shows under a line being typed
+        // into, where the screen has it: the card grows by that line.
         const QSize outer = size().grownBy(frame);
+        const QSize tallest = outer + QSize(0, faults_[0]->sizeHint().height() + layout()->spacing());
         std::vector<engine::Rect> rects;
         for (const QRect &r : taken)
             rects.push_back(toEngine(r));
+        const engine::Rect area = toEngine(on->availableGeometry());
+        const auto clearPlace = [&](const QSize &size) -> std::optional<QPoint> {
+            const QPoint corner = toQt(engine::placeClearOfAll(area, rects, toEngine(size), kGap));
+            const QRect place(corner, size);
+            const bool clear =
+                on->availableGeometry().contains(place) &&
+                std::none_of(taken.begin(), taken.end(), [&](const QRect &r) { return r.intersects(place); });
+            return clear ? std::optional(corner) : std::nullopt;
+        };
         const QPoint corner =
-            toQt(engine::placeClearOfAll(toEngine(on->availableGeometry()), rects, toEngine(outer), kGap));
+            clearPlace(tallest).value_or(toQt(engine::placeClearOfAll(area, rects, toEngine(outer), kGap)));
         // Placed by the window itself: a utility window's frame corner is not
         // taken as its place by every window manager.
         setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size()));
