@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <filesystem>
 
@@ -53,8 +54,12 @@ void ResultsCheckView::loadFile()
         drawChoice_->addItem(drawTitle(draw));
     drawChoice_->setVisible(draws_.size() > 1);
     showDraw(0);
+    // Next the user picks the draw, or checks the one read: Return then
+    // presses 確認, not ファイルから… again.
     if (draws_.size() > 1)
         drawChoice_->setFocus(Qt::OtherFocusReason);
+    else
+        checkButton_->setFocus(Qt::OtherFocusReason);
 }
 
 void ResultsCheckView::showDraw(int index)

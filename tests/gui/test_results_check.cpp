@@ -223,6 +223,7 @@ TEST_F(ResultsCheckTest, AResultsFileFillsTheFieldsAndGivesThePayouts)
                     ->text()
                     .startsWith(QStringLiteral("第1801回")));
     EXPECT_EQ(notices->said.back(), phrase::resultRead(1801));
+    EXPECT_EQ(QApplication::focusWidget(), view->findChild<QPushButton *>(QStringLiteral("check")));
     view->numberField(0)->setFocus();
     press(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([this] { return state().hasVerdicts(); }));
