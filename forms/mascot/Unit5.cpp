@@ -201,8 +201,8 @@ TformQumboSpk::TformQumboSpk(const QWidget &mainWindow, Announcer &announcer, QW
         const phrase::Remark &remark = phrase::remark(i);
         Q_ASSERT(remark.cells.size() == static_cast<qsizetype>(kPlaces[i].size()));
         panel->setAccessibleName(remark.spoken);
-        for (std::size_t k = 0; k < kPlaces[i].size(); ++k)
-            new CharCell(panel, remark.cells[static_cast<qsizetype>(k)], kPlaces[i][k]);
+        // Its characters come with its first showing: eleven panels of
+        // them would be a hundred widgets made before the main window shows.
         panel->hide();
         Panels[i] = panel;
     }
@@ -211,6 +211,18 @@ TformQumboSpk::TformQumboSpk(const QWidget &mainWindow, Announcer &announcer, QW
 
     PanelTop = 1;
     PanelLeft = 233;
+}
+
+QWidget *TformQumboSpk::panelOf(Message message)
+{
+    const auto index = static_cast<std::size_t>(message);
+    QWidget *panel = Panels[index];
+    if (panel->children().isEmpty()) {
+        const phrase::Remark &remark = phrase::remark(static_cast<int>(index));
+        for (std::size_t k = 0; k < kPlaces[index].size(); ++k)
+            new CharCell(panel, remark.cells[static_cast<qsizetype>(k)], kPlaces[index][k]);
+    }
+    return panel;
 }
 
 void TformQumboSpk::say(Message message, const QString &andThen)

@@ -17,7 +17,8 @@ public:
     // window, which hides itself after 2 s. A screen reader hears the
     // message, then `andThen` if given, as the window shows.
     void say(Message message, const QString &andThen = {});
-    QWidget *panelOf(Message message) const { return Panels[static_cast<size_t>(message)]; }
+    // The message's panel, with its characters.
+    QWidget *panelOf(Message message);
 
     QString spokenWords() const override { return accessibleDescription(); }
 

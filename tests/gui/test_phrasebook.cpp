@@ -81,8 +81,8 @@ TEST_F(PhrasebookForms, RemarksAreDrawnAndHeardFromOneEntry)
         QStringLiteral("つぎがあるがな。")};
     for (int i = 0; i < phrase::kRemarkCount; ++i) {
         const phrase::Remark &remark = phrase::remark(i);
-        auto *panel = formQumboSpk->findChild<QWidget *>(QStringLiteral("Panel%1").arg(i + 1));
-        ASSERT_NE(panel, nullptr) << i;
+        QWidget *panel = formQumboSpk->panelOf(static_cast<Message>(i));
+        ASSERT_EQ(panel, formQumboSpk->findChild<QWidget *>(QStringLiteral("Panel%1").arg(i + 1))) << i;
         QString cells;
         for (const QWidget *cell : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             cells += cell->accessibleName();
