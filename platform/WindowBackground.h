@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include <functional>
+
 class QColor;
 class QWidget;
 class QWindow;
@@ -17,13 +19,20 @@ void setUndrawnAreaColour(QWidget *window, const QColor &colour);
 // The same with a picture, in the window's device pixels from its top-left
 // corner: for a window that shows one fixed picture, the window system then
 // shows that picture from the moment it maps the window, before the program
-// has drawn anything. Call before the window is first shown. (A tool-tip
-// window, as Qt's drag picture is, Qt's X11 platform makes anew as it first
-// shows it: what was set for the first one never reaches the screen.)
-void setUndrawnAreaPicture(QWindow *window, const QImage &picture);
+// has drawn anything. Call before the window is first shown; true where the
+// window system took the picture. (A tool-tip window, as Qt's drag picture
+// is, Qt's X11 platform makes anew as it first shows it: what was set for
+// the first one never reaches the screen.)
+bool setUndrawnAreaPicture(QWindow *window, const QImage &picture);
 
 // The same with what `window` draws as it stands, for a window that shows
-// one fixed picture. Drawn only where the window system takes it.
-void setUndrawnAreaToDrawing(QWidget *window);
+// one fixed picture. Drawn only where the window system takes it; true
+// where the screen will show it.
+bool setUndrawnAreaToDrawing(QWidget *window);
+
+// The same with the picture `draw` gives, drawn only where the window
+// system takes it: for a window that can draw what it shows for less than
+// its own painting costs.
+bool setUndrawnAreaFrom(QWidget *window, const std::function<QImage()> &draw);
 
 } // namespace platform

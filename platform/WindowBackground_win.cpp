@@ -5,8 +5,19 @@ namespace platform {
 // Only X11 takes a colour or picture for what the program has not drawn yet.
 void setUndrawnAreaColour(QWidget *, const QColor &) {}
 
-void setUndrawnAreaPicture(QWindow *, const QImage &) {}
+bool setUndrawnAreaPicture(QWindow *, const QImage &)
+{
+    return false;
+}
 
-void setUndrawnAreaToDrawing(QWidget *) {}
+bool setUndrawnAreaToDrawing(QWidget *)
+{
+    return false;
+}
+
+bool setUndrawnAreaFrom(QWidget *, const std::function<QImage()> &)
+{
+    return false;
+}
 
 } // namespace platform

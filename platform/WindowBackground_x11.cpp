@@ -44,22 +44,22 @@ void setUndrawnAreaColour(QWidget *window, const QColor &colour)
     xcb_change_window_attributes(c, id, XCB_CW_BACK_PIXEL, &pixel);
 }
 
-void setUndrawnAreaPicture(QWindow *window, const QImage &picture)
+bool setUndrawnAreaPicture(QWindow *window, const QImage &picture)
 {
     xcb_connection_t *c = x11Connection();
     if (!c || picture.isNull())
-        return;
+        return false;
     const xcb_window_t id = static_cast<xcb_window_t>(window->winId());
     const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
         xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr), &std::free);
     if (!geometry)
-        return;
+        return false;
     // Qt's own windows are 24 or 32 bits deep, a pixel in 32 bits; other
     // screens keep the window system's default.
     const std::uint8_t depth = geometry->depth;
     if ((depth != 24 && depth != 32) || bitsPerPixel(c, depth) != 32 ||
         xcb_get_setup(c)->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST)
-        return;
+        return false;
     const QImage pixels =
         picture.convertToFormat(depth == 32 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     const auto width = static_cast<std::uint16_t>(pixels.width());
@@ -80,15 +80,21 @@ void setUndrawnAreaPicture(QWindow *window, const QImage &picture)
     // The window keeps what it needs of the pixmap.
     xcb_free_gc(c, gc);
     xcb_free_pixmap(c, pixmap);
+    return true;
 }
 
-void setUndrawnAreaToDrawing(QWidget *window)
+bool setUndrawnAreaFrom(QWidget *window, const std::function<QImage()> &draw)
 {
     // Drawing the window costs about as much as showing it: not for a
     // platform that would throw the picture away.
     if (!x11Connection())
-        return;
-    setUndrawnAreaPicture(window->windowHandle(), window->grab().toImage());
+        return false;
+    return setUndrawnAreaPicture(window->windowHandle(), draw());
+}
+
+bool setUndrawnAreaToDrawing(QWidget *window)
+{
+    return setUndrawnAreaFrom(window, [window] { return window->grab().toImage(); });
 }
 
 } // namespace platform

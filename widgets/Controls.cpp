@@ -133,13 +133,19 @@ QImage opaqueAt32Bits(const QImage &picture)
 void BallImage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    paintInto(painter);
+}
+
+void BallImage::paintInto(QPainter &painter) const
+{
     if (picture_.format() == QImage::Format_Indexed8) {
         // Through a passing copy of 32 bits a pixel: the painter's own way
         // with a colour table costs several times as much, and the palette
         // and the slots show dozens of these pictures as the program starts.
         painter.drawImage(0, 0,
-                          picture_.hasAlphaChannel() ? picture_.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                                                     : opaqueAt32Bits(picture_));
+                          picture_.hasAlphaChannel()
+                              ? picture_.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                              : opaqueAt32Bits(picture_));
     } else if (!picture_.isNull()) {
         painter.drawImage(0, 0, picture_);
     }
@@ -344,9 +350,20 @@ void Label::mouseDoubleClickEvent(QMouseEvent *event)
     QLabel::mouseDoubleClickEvent(event);
 }
 
-Bevel::Bevel(QWidget *parent, const QString &name) : QFrame(parent)
+Frame::Frame(QWidget *parent, const QString &name) : QFrame(parent)
 {
     setObjectName(name);
+}
+
+void Frame::paintInto(QPainter &painter)
+{
+    if (autoFillBackground())
+        painter.fillRect(rect(), palette().brush(backgroundRole()));
+    drawFrame(&painter);
+}
+
+Bevel::Bevel(QWidget *parent, const QString &name) : Frame(parent, name)
+{
     setFrameStyle(QFrame::Box | QFrame::Sunken);
 }
 

@@ -12,6 +12,7 @@
 
 class QKeyEvent;
 class QMimeData;
+class QPainter;
 
 namespace widgets {
 
@@ -42,6 +43,9 @@ public:
 
     void setPicture(const QImage &picture);
     const QImage &picture() const { return picture_; }
+    // Paints what the image shows, its corner at the painter's origin: for
+    // a picture of its window drawn without the window's own painting.
+    void paintInto(QPainter &painter) const;
 
     // Pressing the mouse button and moving starts dragging, carrying mimeType.
     void setAutomaticDrag(const QString &mimeType);
@@ -141,8 +145,17 @@ private:
     QSize sizeAtCaption_; // an explicit size given since then stands
 };
 
+// A frame that can paint itself without its children into a picture of its
+// window, its corner at the painter's origin.
+class Frame : public QFrame {
+    Q_OBJECT
+public:
+    explicit Frame(QWidget *parent = nullptr, const QString &name = {});
+    void paintInto(QPainter &painter);
+};
+
 // A lowered box frame.
-class Bevel : public QFrame {
+class Bevel : public Frame {
     Q_OBJECT
 public:
     explicit Bevel(QWidget *parent = nullptr, const QString &name = {});

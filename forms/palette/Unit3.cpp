@@ -93,8 +93,7 @@ TForm3::TForm3(DrawState &state, const PictureSet &pictures, Announcer &announce
     }
     makeBallsChoosable();
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1 = new widgets::Frame(this, QStringLiteral("Panel1"));
     Panel1->setGeometry(200, 152, 40, 339);
     Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Panel1->setLineWidth(1);
@@ -142,7 +141,7 @@ void TForm3::showEvent(QShowEvent *event)
     runtime::guarded([this] { FormShow(this); });
     // Where the screen shows the palette before it is drawn (at first, and
     // where a dragged ball has just been), it shows the palette, not black.
-    runtime::guarded([this] { platform::setUndrawnAreaToDrawing(this); });
+    runtime::guarded([this] { platform::setUndrawnAreaFrom(this, [this] { return firstPicture(); }); });
 }
 
 // The palette lives as long as the main window: a close request here is

@@ -26,6 +26,10 @@ public:
     // centred where only that leaves the picture view uncovered. Returns the
     // main window's outer corner.
     QPoint placeBeside(const QRect &screen, const QRect &area);
+    // What it shows as it first comes on the screen, drawn from its parts
+    // for the window system to show until it has painted itself
+    // (PaletteFirstPicture.cpp).
+    QImage firstPicture() const;
 
     // --- Choosing a ball without dragging (PaletteSelection.cpp)
     void ballClicked(int n);
@@ -49,7 +53,7 @@ signals:
 public:
     widgets::Bevel *Bevel1 = nullptr;
     std::array<widgets::BallImage *, 44> imgPic{}; // by ball number 1..43; [0] unused
-    QFrame *Panel1 = nullptr;
+    widgets::Frame *Panel1 = nullptr;
     std::array<widgets::Label *, 19> PanelLabels{}; // Label1..Label19
 
 protected:

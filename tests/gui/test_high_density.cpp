@@ -84,6 +84,20 @@ TEST_F(HighDensityTest, EveryBallImageShowsTheTileAtTheScreensResolution)
     }
 }
 
+// What the window system shows of the palette until it has painted itself
+// is the palette's own drawing, to the pixel: with a ball marked, so that
+// the marks are part of it too.
+TEST_F(HighDensityTest, ThePalettesFirstPictureIsItsOwnDrawing)
+{
+    showMain();
+    ASSERT_TRUE(state().setMark(9, Mark::Include));
+    QCoreApplication::processEvents();
+    const QImage picture = Form3->firstPicture();
+    EXPECT_EQ(picture.devicePixelRatio(), ratio());
+    EXPECT_TRUE(samePixels(picture.convertToFormat(QImage::Format_RGB32),
+                           shown(Form3).convertToFormat(QImage::Format_RGB32)));
+}
+
 TEST_F(HighDensityTest, AUsersBitmapShowsItsTopLeftLogicalPixels)
 {
     showMain();
