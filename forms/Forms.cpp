@@ -15,6 +15,7 @@
 #include "platform/WindowOwner.h"
 #include "runtime/ErrorGuard.h"
 #include "runtime/Prompt.h"
+#include "widgets/FirstFrameOrder.h"
 
 #include <QScreen>
 #include <QTimer>
@@ -37,6 +38,10 @@ Forms::Forms(std::uint32_t seed, Mascot *mascot)
     Form1->move(Form3->placeBeside(screen->geometry(), screen->availableGeometry()));
     platform::belongTo(Form3, Form1);
     Form3->show();
+    // The main window's first frame comes first where the palette's screen
+    // area shows nothing wrong until the palette draws itself.
+    if (Form3->mayDrawLater())
+        widgets::drawFirstFrameBefore(Form1, Form3);
     formQumbo = new TformQumbo(*Form1, *announcer_);
     formQumboSpk = new TformQumboSpk(*Form1, *announcer_);
     mascotWindows_->attach(formQumbo, formQumboSpk);

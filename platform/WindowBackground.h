@@ -35,4 +35,9 @@ bool setUndrawnAreaToDrawing(QWidget *window);
 // its own painting costs.
 bool setUndrawnAreaFrom(QWidget *window, const std::function<QImage()> &draw);
 
+// Whether the window system shows a window only once the program has drawn
+// it, so that a window drawn later shows nothing wrong meanwhile (Wayland;
+// and no screen at all offscreen).
+bool showsWindowsOnlyOnceDrawn();
+
 } // namespace platform

@@ -20,4 +20,10 @@ bool setUndrawnAreaFrom(QWidget *, const std::function<QImage()> &)
     return false;
 }
 
+// A window drawn late shows whatever lay beneath it until then.
+bool showsWindowsOnlyOnceDrawn()
+{
+    return false;
+}
+
 } // namespace platform

@@ -97,4 +97,10 @@ bool setUndrawnAreaToDrawing(QWidget *window)
     return setUndrawnAreaFrom(window, [window] { return window->grab().toImage(); });
 }
 
+bool showsWindowsOnlyOnceDrawn()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform.startsWith(QLatin1String("wayland")) || platform == QLatin1String("offscreen");
+}
+
 } // namespace platform

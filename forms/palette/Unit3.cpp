@@ -141,7 +141,13 @@ void TForm3::showEvent(QShowEvent *event)
     runtime::guarded([this] { FormShow(this); });
     // Where the screen shows the palette before it is drawn (at first, and
     // where a dragged ball has just been), it shows the palette, not black.
-    runtime::guarded([this] { platform::setUndrawnAreaFrom(this, [this] { return firstPicture(); }); });
+    runtime::guarded(
+        [this] { picturedUndrawn_ = platform::setUndrawnAreaFrom(this, [this] { return firstPicture(); }); });
+}
+
+bool TForm3::mayDrawLater() const
+{
+    return picturedUndrawn_ || platform::showsWindowsOnlyOnceDrawn();
 }
 
 // The palette lives as long as the main window: a close request here is

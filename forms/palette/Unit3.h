@@ -26,6 +26,9 @@ public:
     // centred where only that leaves the picture view uncovered. Returns the
     // main window's outer corner.
     QPoint placeBeside(const QRect &screen, const QRect &area);
+    // Shown, whether it may draw itself after other windows without the
+    // screen showing anything wrong meanwhile.
+    bool mayDrawLater() const;
     // What it shows as it first comes on the screen, drawn from its parts
     // for the window system to show until it has painted itself
     // (PaletteFirstPicture.cpp).
@@ -90,6 +93,7 @@ private:
     const PictureSet &pictures_;
     Announcer &announcer_;
     bool shown_ = false;
+    bool picturedUndrawn_ = false; // the screen shows its picture before it draws
     QMenu *ballMenu_ = nullptr;
     QAction *includeAction_ = nullptr;
     QAction *excludeAction_ = nullptr;
