@@ -48,13 +48,16 @@ one()
 }
 
 for platform in xcb offscreen; do
-    one "$platform" "$build/zawamori" Zawamori >/dev/null # warm the caches
+    results=/dev/null one "$platform" "$build/zawamori" Zawamori # warms the caches, not counted
     for ((i = 0; i < runs; i++)); do
         one "$platform" "$build/zawamori" Zawamori
         one "$platform" "$build/bench/bench_minimal_qt" Minimal
     done
 done
 
+# The medians of each program's times, and the median of the ratios of each
+# zawamori start to the bare program's start right after it: a machine that
+# speeds up or slows down during the runs moves both of a pair alike.
 echo "start-up of zawamori against a bare three-window Qt program ($runs runs each, medians)"
 awk '
     function median(list,    n, a, i, j, t) {
@@ -63,17 +66,20 @@ awk '
         return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
     }
     { ms[$1, $2] = ms[$1, $2] " " $3; kb[$1, $2] = kb[$1, $2] " " $4 }
+    $2 == "zawamori" { last[$1] = $3 }
+    $2 == "bench_minimal_qt" && ($1 in last) { pairs[$1] = pairs[$1] " " last[$1] / $3; delete last[$1] }
     END {
-        printf "%-10s %12s %12s %7s   %12s %12s %7s\n", "platform", "zawamori ms", "minimal ms", "ratio", "zawamori MB", "minimal MB", "ratio"
+        printf "%-10s %12s %12s %7s %7s   %12s %12s %7s\n", "platform", "zawamori ms", "minimal ms", "ratio", "paired", "zawamori MB", "minimal MB", "ratio"
         worst = 0
         split("xcb offscreen", platforms, " ")
         for (p = 1; p <= 2; p++) {
             q = platforms[p]
-            zt = median(ms[q, "zawamori"]); mt = median(ms[q, "bench_minimal_qt"])
+            zt = median(ms[q, "zawamori"]); mt = median(ms[q, "bench_minimal_qt"]); pt = median(pairs[q])
             zm = median(kb[q, "zawamori"]) / 1024; mm = median(kb[q, "bench_minimal_qt"]) / 1024
-            printf "%-10s %12.1f %12.1f %7.2f   %12.1f %12.1f %7.2f\n", q == "xcb" ? "Xvfb" : q, zt, mt, zt / mt, zm, mm, zm / mm
+            printf "%-10s %12.1f %12.1f %7.2f %7.2f   %12.1f %12.1f %7.2f\n", q == "xcb" ? "Xvfb" : q, zt, mt, zt / mt, pt, zm, mm, zm / mm
             if (zt / mt > worst) worst = zt / mt
+            if (pt > worst) worst = pt
             if (zm / mm > worst) worst = zm / mm
         }
-        printf "goal: both ratios at most 1.15 -> %s (worst %.2f)\n", worst <= 1.15 ? "met" : "missed", worst
+        printf "goal: every ratio at most 1.15 -> %s (worst %.2f)\n", worst <= 1.15 ? "met" : "missed", worst
     }' "$results"
