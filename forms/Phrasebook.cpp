@@ -402,7 +402,7 @@ QString resultsCheck()
 
 QString resultField(int index)
 {
-    return index < 6 ? QStringLiteral("ほんすうじ %1").arg(index + 1) : QStringLiteral("ボーナスすうじ");
+    return index < 6 ? mainNumbersLabel() + QStringLiteral(" %1").arg(index + 1) : bonusLabel();
 }
 
 QString mainNumbersLabel()
