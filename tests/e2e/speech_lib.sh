@@ -14,6 +14,9 @@
 #   speech_fate "$mark" 'REGEX'           # heard / cut / cancelled / pending / none
 #   unwarranted_cancels 0                 # messages cut by anything but a key pressed
 #   speech_transcript                     # every message: heard or cut, when, how long
+#   must_hear "$mark" 'REGEX' 'what'      # gathers into UNHEARD what did not play to its end
+#   quiet                                 # waits until nothing is left to be said
+#   close_and_judge "$main"               # Alt+F4, exit 0, nothing unheard, the transcript
 #
 # Every helper is quiet on success; the EXIT trap stops all it started.
 
@@ -269,4 +272,45 @@ speech_transcript()
         $2 == "KEY" { keys = $0; sub(/^[^ ]+ [^ ]+ /, "", keys); printf "%7.1f  key %s\n", $1 - t0, keys }
         $2 == "STOP" { printf "%7.1f  (speech stopped by %s)\n", $1 - t0, $3 }
     ' "$E2E_SPEECH_LOG"
+}
+
+# What was not heard is gathered, not fatal at once: close_and_judge then
+# tells every moment a user missed, with the whole session's speech.
+UNHEARD=()
+
+# must_hear MARK REGEX WHAT [SECONDS]: a message after MARK matching REGEX
+# plays to its end (within 60 s unless given; espeak-ng spells out every
+# kanji, so messages are long).
+must_hear()
+{
+    heard_to_end_since "$1" "$2" "${4:-60}" && return 0
+    UNHEARD+=("$3: $(speech_fate "$1" "$2")")
+    return 1
+}
+
+# quiet: nothing is left to be said, so the next key cuts nothing unheard.
+quiet()
+{
+    await 90 speech_settled || UNHEARD+=("speech did not fall silent: $(spoken_since 0 | tail -n 1)")
+}
+
+# close_and_judge MAIN: nothing was cut but by a key; Alt+F4 on the main
+# window ends the program with 0; every moment gathered in UNHEARD fails the
+# test; then the whole session's speech.
+close_and_judge()
+{
+    local cut code
+    cut=$(unwarranted_cancels 0)
+    [ -z "$cut" ] || UNHEARD+=("cut off with no key pressed: $(echo "$cut" | tr '\n' '|')")
+    xdotool windowactivate --sync "$1" 2>/dev/null
+    press --clearmodifiers alt+F4
+    wait_for_exit "$APP_PID" 15
+    code=$?
+    [ "$code" -eq 0 ] || fail "closing the main window ended with $code, expected 0"
+    if [ "${#UNHEARD[@]}" -gt 0 ]; then
+        printf 'not heard: %s\n' "${UNHEARD[@]}" >&2
+        fail "${#UNHEARD[@]} moments were not heard to their end"
+    fi
+    echo "--- what Orca said (seconds from Orca's start; heard = played to its end)"
+    speech_transcript
 }

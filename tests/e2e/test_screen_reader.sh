@@ -21,31 +21,6 @@ REMARKS='(そこそこやねぇ。|これ、いけるかも。|しっかりし�
 
 load_ball_tiles
 
-# What was not heard is gathered, not fatal at once: the report then tells
-# every moment a user missed, with the whole session's speech.
-UNHEARD=()
-
-report()
-{
-    echo "--- what Orca said (seconds from Orca's start; heard = played to its end)"
-    speech_transcript
-}
-
-# must_hear MARK REGEX WHAT: a message after MARK matching REGEX plays to its
-# end within 60 s (espeak-ng spells out every kanji, so messages are long).
-must_hear()
-{
-    heard_to_end_since "$1" "$2" 60 && return 0
-    UNHEARD+=("$3: $(speech_fate "$1" "$2")")
-}
-
-# quiet: waits until nothing is left to be said, so a key pressed next cuts
-# nothing the user has not heard.
-quiet()
-{
-    await 90 speech_settled || UNHEARD+=("speech did not fall silent: $(spoken_since 0 | tail -n 1)")
-}
-
 start_window_log
 mark=$(speech_mark)
 ZAWAMORI_SEED=961 start_app
@@ -158,17 +133,5 @@ if spoken_since 0 | grep -Eq 'formQumbo|Form[0-9]'; then
     UNHEARD+=("an internal name was spoken: $(spoken_since 0 | grep -E 'formQumbo|Form[0-9]' | head -n 1)")
 fi
 
-cut=$(unwarranted_cancels 0)
-[ -z "$cut" ] || UNHEARD+=("cut off with no key pressed: $(echo "$cut" | tr '\n' '|')")
-
-xdotool windowactivate --sync "$main" 2>/dev/null
-press --clearmodifiers alt+F4
-wait_for_exit "$APP_PID" 15
-code=$?
-[ "$code" -eq 0 ] || fail "closing the main window ended with $code, expected 0"
-if [ "${#UNHEARD[@]}" -gt 0 ]; then
-    printf 'not heard: %s\n' "${UNHEARD[@]}" >&2
-    fail "${#UNHEARD[@]} moments were not heard to their end"
-fi
-report
+close_and_judge "$main"
 echo "ok: heard to the end the greeting's name, the refusal, the fixes, the rule's message, the remarks with the pick $spoken, the pick on demand, the release and the stopped draw; nothing cut but by a key"

@@ -28,23 +28,6 @@ LINE='[0-9]+、[0-9]+、[0-9]+、[0-9]+、[0-9]+、[0-9]+'
 TYPED_B='41 7 1 20 12 33'
 HEARD_B='1、7、12、20、33、41'
 
-UNHEARD=()
-
-# must_hear MARK REGEX WHAT [SECONDS]: a message after MARK matching REGEX
-# plays to its end (within 60 s unless given).
-must_hear()
-{
-    heard_to_end_since "$1" "$2" "${4:-60}" && return 0
-    UNHEARD+=("$3: $(speech_fate "$1" "$2")")
-    return 1
-}
-
-# quiet: nothing is left to be said, so the next key cuts nothing unheard.
-quiet()
-{
-    await 90 speech_settled || UNHEARD+=("speech did not fall silent: $(spoken_since 0 | tail -n 1)")
-}
-
 # tab_to MARK_VAR REGEX MAX: Tab, as a user does, until Orca names the
 # control matching REGEX; each press may cut the name before it, as the
 # user's own key does. MARK_VAR gets the mark before the last Tab.
@@ -228,18 +211,6 @@ kanji=$(spoken_since 0 | perl -CSD -ne 'print if /\p{sc=Han}/')
 # A line reached by Tab is not read out as a selection.
 selected=$(spoken_since 0 | grep -Ei '(^| )(un)?selected\.?$')
 [ -z "$selected" ] || UNHEARD+=("a selection was read out: $(echo "$selected" | tr '\n' '|')")
-cut=$(unwarranted_cancels 0)
-[ -z "$cut" ] || UNHEARD+=("cut off with no key pressed: $(echo "$cut" | tr '\n' '|')")
 
-xdotool windowactivate --sync "$main" 2>/dev/null
-press --clearmodifiers alt+F4
-wait_for_exit "$APP_PID" 15
-code=$?
-[ "$code" -eq 0 ] || fail "closing the main window ended with $code, expected 0"
-if [ "${#UNHEARD[@]}" -gt 0 ]; then
-    printf 'not heard: %s\n' "${UNHEARD[@]}" >&2
-    fail "${#UNHEARD[@]} moments were not heard to their end"
-fi
-echo "--- what Orca said (seconds from Orca's start; heard = played to its end)"
-speech_transcript
+close_and_judge "$main"
 echo "ok: heard to the end the card's name and line A, line B as written, the card on F5, both remarks of the draw for the card, and her reaction with every line's tier: $reaction $verdicts$total"
