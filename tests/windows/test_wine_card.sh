@@ -20,7 +20,6 @@ wine_init
 
 MASCOT=292x273
 MAIN=378x187
-PALETTE=250x497
 user_dir="$WINE_C/users/$(id -un)"
 unpacked="$user_dir/Desktop/portable"
 mkdir -p "$unpacked"
@@ -236,6 +235,24 @@ verdicts_shown()
     echo "$what: tiers ${TIERS[*]} against $main + $bonus"
 }
 
+# enter_checks SHOT MAIN BONUS WHAT: Enter in 当せん確認 checks the card
+# against MAIN + BONUS: the view closes, she speaks, and the card shown in
+# SHOT (kept as wine-card-SHOT.png) has the verdicts that result means, and
+# stands clear of the other windows. Sets VERDICTS and TIERS.
+enter_checks()
+{
+    local shot=$E2E_TMP/$1.png before
+    before=$(finished_showings)
+    xdotool key --clearmodifiers Return
+    wait_for_window_gone "$check" 10 || fail "Enter did not check $4: 当せん確認 stayed"
+    wait_for_showings "$MASCOT" $((before + 1)) 30 || fail "she said nothing of the check of $4"
+    pointer_away
+    screenshot "$shot"
+    keep_shot "$shot" "wine-card-$1.png"
+    verdicts_shown "$shot" "$2" "$3" "$4"
+    card_clear "with the verdicts of $4"
+}
+
 # full_width TEXT: its digits full-width, as the bank's files write them.
 full_width()
 {
@@ -244,12 +261,7 @@ full_width()
 
 # --- The program, greeted.
 card=""
-start_window_log
-start_wine "$(winepath -w "$exe")"
-main=$(wait_for_window --pid "$APP_PID" --size "$MAIN" --timeout 60 Zawamori) ||
-    fail "no main window; windows: $(describe_windows "$APP_PID")"
-palette=$(wait_for_window --pid "$APP_PID" --size "$PALETTE" '.*') || fail "no palette"
-wait_for_showings "$MASCOT" 1 30 || fail "the greeting did not show and close itself"
+start_greeted "$exe"
 activate "$main" "the main window after the greeting"
 
 # --- F7 opens the card; Ctrl+Return fills it with one draw, two remarks.
@@ -331,15 +343,7 @@ wait_for_window_gone "$open" 10 || fail "the open dialog stayed"
 activate "$check" "当せん確認 after the open dialog"
 screenshot "$E2E_TMP/loaded.png"
 keep_shot "$E2E_TMP/loaded.png" wine-check-loaded.png
-before=$(finished_showings)
-xdotool key --clearmodifiers Return
-wait_for_window_gone "$check" 10 || fail "Enter did not check: 当せん確認 stayed"
-wait_for_showings "$MASCOT" $((before + 1)) 30 || fail "she said nothing of the file's check"
-pointer_away
-screenshot "$E2E_TMP/checked-file.png"
-keep_shot "$E2E_TMP/checked-file.png" wine-card-checked-file.png
-verdicts_shown "$E2E_TMP/checked-file.png" "$file_main" "$file_bonus" "the file's draw"
-card_clear "with the file's amounts"
+enter_checks checked-file "$file_main" "$file_bonus" "the file's draw"
 file_verdicts=("${VERDICTS[@]}") file_tiers=("${TIERS[@]}")
 
 # --- A result typed in: line B's numbers and the first number on no line
@@ -364,15 +368,7 @@ for i in 0 1 2 3 4 5 6; do
 done
 screenshot "$E2E_TMP/typed.png"
 keep_shot "$E2E_TMP/typed.png" wine-check-typed.png
-before=$(finished_showings)
-xdotool key --clearmodifiers Return
-wait_for_window_gone "$check" 10 || fail "Enter did not check the typed result: 当せん確認 stayed"
-wait_for_showings "$MASCOT" $((before + 1)) 30 || fail "she said nothing of the typed check"
-pointer_away
-screenshot "$E2E_TMP/checked-typed.png"
-keep_shot "$E2E_TMP/checked-typed.png" wine-card-checked-typed.png
-verdicts_shown "$E2E_TMP/checked-typed.png" "$typed_main" "$typed_bonus" "the typed result"
-card_clear "with the typed result's verdicts"
+enter_checks checked-typed "$typed_main" "$typed_bonus" "the typed result"
 
 # はずれ looks the same whichever check said it; A's 2等 from the file shows
 # its amount, B's 1等 typed in none, so it is the narrower.

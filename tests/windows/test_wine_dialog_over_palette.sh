@@ -16,12 +16,7 @@ PALETTE_GREEN='#008000'
 unpack_portable "$zip"
 load_ball_tiles
 
-start_window_log
-start_wine "$(winepath -w "$PORTABLE_EXE")"
-main=$(wait_for_window --pid "$APP_PID" --size "$MAIN" --timeout 60 Zawamori) ||
-    fail "no main window; windows: $(describe_windows "$APP_PID")"
-palette=$(wait_for_window --pid "$APP_PID" --size "$E2E_PALETTE_SIZE" '.*') || fail "no palette"
-wait_for_showings "$MASCOT" 1 30 || fail "the greeting did not show and close itself"
+start_greeted "$PORTABLE_EXE"
 xdotool windowactivate --sync "$main" 2>/dev/null
 active_is "$main" 5 || fail "the main window did not get the keyboard after the greeting"
 open_picture_view "$main"

@@ -6,6 +6,7 @@
 #   source "$(dirname "$0")/wine_lib.sh"
 #   wine_init            # screen, window manager and prefix
 #   start_wine PROGRAM [ARGS...]; pid=$APP_PID
+#   start_greeted EXE              # up to the end of the greeting; sets main, palette
 #
 # E2E_SHOTS, when set to a folder, keeps the screenshots keep_shot names.
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
@@ -51,6 +52,19 @@ wine_init()
     WINE_C="$WINEPREFIX/drive_c"
     WINE_APPDATA="$WINE_C/users/$(id -un)/AppData/Roaming"
     [ -d "$WINE_APPDATA" ] || fail "the prefix has no $WINE_APPDATA"
+}
+
+# start_greeted EXE: the program at the Unix path EXE under Wine, its windows
+# logged, up to the end of the greeting; `main` and `palette` name its main
+# window and its palette. MAIN and MASCOT are the test's window sizes.
+start_greeted()
+{
+    start_window_log
+    start_wine "$(winepath -w "$1")"
+    main=$(wait_for_window --pid "$APP_PID" --size "$MAIN" --timeout 60 Zawamori) ||
+        fail "no main window; windows: $(describe_windows "$APP_PID")"
+    palette=$(wait_for_window --pid "$APP_PID" --size "$E2E_PALETTE_SIZE" '.*') || fail "no palette"
+    wait_for_showings "$MASCOT" 1 30 || fail "the greeting did not show and close itself"
 }
 
 # start_wine PROGRAM [ARGS...]: a Windows program in the background; its
